@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+// One line of a script or of the prompt: a command name and its words.
+struct Command {
+    int line = 0;
+    std::string name;
+    std::vector<std::string> args;
+    std::string text;  // the whole line, for messages
+};
+
+// Splits a line into words; "#" starts a comment, double quotes group words.
+// Returns nothing for a blank or comment line.
+std::optional<Command> ParseCommand(std::string_view text, int line);
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/Command.h"
+
+namespace app {
+
+class GameHost;
+
+enum class CommandResult { Ok, ExpectFailed, Error };
+
+// Carries out script and prompt commands on a running game; shared by both front ends.
+class CommandRunner {
+public:
+    struct Spec {
+        std::string name;
+        std::string usage;
+        std::string help;
+        int minArgs;
+        int maxArgs;  // -1: any number
+        std::function<CommandResult(CommandRunner&, const Command&)> run;
+    };
+
+    CommandRunner(GameHost& host, std::ostream& out, std::ostream& err);
+
+    // Checks a command's name and word count; empty when it is well formed.
+    static std::string Check(const Command& command);
+    CommandResult Run(const Command& command);
+    static const std::vector<Spec>& Specs();
+    static void AddSpec(Spec spec);
+
+    GameHost& host;
+    std::ostream& out;
+    std::ostream& err;
+    // Reports a failed command as "line N: message".
+    CommandResult Fail(const Command& command, const std::string& message);
+};
+
+}  // namespace app

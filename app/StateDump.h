@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/json/Json.h"
+
+namespace app {
+
+class GameHost;
+
+// The game's state as one JSON object, for `dump` and `expect`. Each subsystem adds the
+// sections a tester needs to see.
+class StateDump {
+public:
+    using Section = std::function<engine::Json(GameHost&)>;
+
+    static engine::Json Build(GameHost& host);
+    static void AddSection(std::string name, Section section);
+    // A value inside a dump by a dotted path ("scenes.0.name", "prefs.GOLD"); null when absent.
+    static const engine::Json* Find(const engine::Json& dump, std::string_view path);
+};
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// A behaviour attached to a game object. The runtime calls the virtual hooks at the
+// original engine's moments; see Runtime for the order within a frame.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return owner; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return isEnabled; }
+    void SetEnabled(bool value);
+    // Enabled, awoken and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Starts a routine; it runs at once up to its first wait. Returns a handle for StopCoroutine.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& routine);
+    void StopAllCoroutines();
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Life-cycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject* owner = nullptr;
+    bool isEnabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool startQueued = false;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/core/MainThread.h"
+
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+std::mutex queueLock;
+std::vector<std::function<void()>> queue;
+std::vector<std::function<void()>> running;
+}  // namespace
+
+void MainThread::Post(std::function<void()> work) {
+    std::lock_guard lock(queueLock);
+    queue.push_back(std::move(work));
+}
+
+void MainThread::RunPending() {
+    {
+        std::lock_guard lock(queueLock);
+        if (queue.empty()) return;
+        running.swap(queue);
+    }
+    for (auto& work : running) work();
+    running.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,573 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <stdexcept>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
+
+namespace engine {
+namespace {
+Runtime* current = nullptr;
+
+// A hook that throws is logged and the frame goes on, as the original engine did.
+template <class F>
+void Guard(const char* what, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Debug::LogError(fmt::format("{} in {}", error.what(), what));
+    } catch (...) {
+        Debug::LogError(fmt::format("unknown exception in {}", what));
+    }
+}
+
+// Pre-order walk of an object and its children.
+template <class F>
+void ForSubtree(GameObject& object, F&& visit) {
+    visit(object);
+    Transform* t = object.transform();
+    for (int i = 0; i < t->childCount(); ++i) ForSubtree(*t->GetChild(i)->gameObject(), visit);
+}
+
+std::vector<GameObject*> Subtree(GameObject& object) {
+    std::vector<GameObject*> all;
+    ForSubtree(object, [&](GameObject& o) { all.push_back(&o); });
+    return all;
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) {
+    if (current) throw std::logic_error("a Runtime already exists");
+    current = this;
+    clock.fixedDeltaTime = options.fixedDeltaTime;
+    Random::InitState(options.seed);
+    sceneList.push_back(std::make_unique<Scene>(-1, "DontDestroyOnLoad"));
+    sceneList.front()->loaded = true;
+}
+
+Runtime::~Runtime() {
+    if (!quit) {
+        for (std::size_t i = sceneList.size(); i-- > 0;) UnloadNow(*sceneList[i]);
+    }
+    for (auto& entry : routines)
+        if (entry.root) entry.root.destroy();
+    routines.clear();
+    sceneList.clear();
+    modules.clear();
+    current = nullptr;
+}
+
+Runtime* Runtime::Current() { return current; }
+
+Runtime& Runtime::Get() {
+    if (!current) throw std::logic_error("no engine Runtime is running");
+    return *current;
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void Runtime::Step(double realDeltaSeconds) {
+    double dt = std::clamp(realDeltaSeconds, 0.0, kMaximumDeltaTime);
+    clock.frameCount++;
+    clock.unscaledDeltaTime = static_cast<float>(dt);
+    clock.deltaTime = static_cast<float>(dt * clock.timeScale);
+    clock.time += dt * clock.timeScale;
+    clock.unscaledTime += dt;
+
+    MainThread::RunPending();
+    ProcessLoads();
+    for (auto& module : modules) module->OnFrameStart();
+    RunStarts();
+    RunFixedSteps();
+    ForEachComponent([](Component& c) { c.Update(); });
+    ResumeRoutines(false);
+    for (auto& module : modules) module->OnAfterRoutines();
+    ForEachComponent([](Component& c) { c.LateUpdate(); });
+    for (auto& module : modules) module->OnAfterLateUpdate();
+    clock.endOfFramePass++;
+    ResumeRoutines(true);
+    FlushDestroys();
+    if (routinesDirty) CompactRoutines();
+    if (scenesDirty) CompactScenes();
+}
+
+void Runtime::RunFrames(int count, double deltaSeconds) {
+    for (int i = 0; i < count && !quit; ++i) Step(deltaSeconds);
+}
+
+void Runtime::RunStarts() {
+    for (std::size_t i = 0; i < startQueue.size(); ++i) {
+        Component* component = startQueue[i].get();
+        if (!component) continue;
+        component->startQueued = false;
+        if (component->started || component->IsDestroyPending() || !component->isActiveAndEnabled()) continue;
+        component->started = true;
+        Guard("Start", [&] { component->Start(); });
+    }
+    startQueue.clear();
+}
+
+void Runtime::ForEachComponent(void (*call)(Component&)) {
+    const std::size_t sceneCount = sceneList.size();
+    for (std::size_t s = 0; s < sceneCount && s < sceneList.size(); ++s) {
+        Scene& scene = *sceneList[s];
+        const std::size_t objectCount = scene.objects.size();
+        for (std::size_t o = 0; o < objectCount && o < scene.objects.size(); ++o) {
+            GameObject* object = scene.objects[o].get();
+            if (!object || object->IsDestroyPending() || !object->activeInHierarchy()) continue;
+            const std::size_t componentCount = object->componentList.size();
+            for (std::size_t c = 0; c < componentCount; ++c) {
+                object = scene.objects[o].get();  // a hook may have destroyed it
+                if (!object || c >= object->componentList.size() || !object->activeInHierarchy()) break;
+                Component* component = object->componentList[c].get();
+                if (!component || !component->started || !component->isEnabled || component->IsDestroyPending()) continue;
+                Guard("a frame update", [&] { call(*component); });
+            }
+        }
+    }
+}
+
+void Runtime::RunFixedSteps() {
+    clock.fixedAccumulator += static_cast<double>(clock.deltaTime);
+    const double step = clock.fixedDeltaTime;
+    while (step > 0 && clock.fixedAccumulator + 1e-9 >= step) {
+        clock.fixedAccumulator -= step;
+        clock.fixedTime += step;
+        clock.inFixedStep = true;
+        ForEachComponent([](Component& c) { c.FixedUpdate(); });
+        for (auto& module : modules) module->OnAfterFixedStep();
+        clock.inFixedStep = false;
+    }
+}
+
+void Runtime::SetApplicationPause(bool paused) {
+    for (auto& scene : sceneList)
+        for (std::size_t o = 0; o < scene->objects.size(); ++o) {
+            GameObject* object = scene->objects[o].get();
+            if (!object || !object->activeInHierarchy()) continue;
+            for (std::size_t c = 0; c < object->componentList.size(); ++c) {
+                Component* component = object->componentList[c].get();
+                if (component && component->awoken)
+                    Guard("OnApplicationPause", [&] { component->OnApplicationPause(paused); });
+            }
+        }
+}
+
+void Runtime::Quit() {
+    if (quit) return;
+    for (auto& scene : sceneList)
+        for (std::size_t o = 0; o < scene->objects.size(); ++o) {
+            GameObject* object = scene->objects[o].get();
+            if (!object || !object->activeInHierarchy()) continue;
+            for (std::size_t c = 0; c < object->componentList.size(); ++c) {
+                Component* component = object->componentList[c].get();
+                if (component && component->awoken) Guard("OnApplicationQuit", [&] { component->OnApplicationQuit(); });
+            }
+        }
+    quit = true;
+    for (std::size_t i = sceneList.size(); i-- > 0;) UnloadNow(*sceneList[i]);
+}
+
+// ---------------------------------------------------------------- objects
+
+Runtime::BuildScope::BuildScope(Scene* target) : previousTarget(Runtime::Get().buildTarget) {
+    Runtime& runtime = Runtime::Get();
+    if (target) runtime.buildTarget = target;
+    runtime.buildDepth++;
+}
+
+Runtime::BuildScope::~BuildScope() {
+    Runtime& runtime = Runtime::Get();
+    runtime.buildTarget = previousTarget;
+    if (--runtime.buildDepth > 0) return;
+    std::vector<Ref<GameObject>> built;
+    built.swap(runtime.pendingAwake);
+    for (auto& ref : built)
+        if (GameObject* object = ref.get()) runtime.AwakeAndEnable(*object);
+}
+
+Scene* Runtime::ActiveScene() const { return activeScene; }
+
+GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
+    Scene* scene = parent ? parent->gameObject()->scene() : (buildTarget ? buildTarget : activeScene);
+    if (!scene) {
+        sceneList.push_back(std::make_unique<Scene>(-1, "Untitled"));
+        scene = sceneList.back().get();
+        scene->loaded = true;
+        activeScene = scene;
+    }
+    std::unique_ptr<GameObject> created(new GameObject(std::move(name)));
+    GameObject* object = created.get();
+    auto transform = std::make_unique<Transform>();
+    transform->owner = object;
+    transform->awoken = true;
+    object->transformComponent = transform.get();
+    object->componentList.push_back(std::move(transform));
+    Adopt(*scene, std::move(created));
+    if (parent) object->transform()->SetParent(parent, false);
+    if (buildDepth > 0) pendingAwake.emplace_back(object);
+    return object;
+}
+
+void Runtime::Adopt(Scene& scene, std::unique_ptr<GameObject> object) {
+    object->ownerScene = &scene;
+    scene.objects.push_back(std::move(object));
+}
+
+void Runtime::OnComponentAdded(Component& component) {
+    GameObject& object = *component.owner;
+    if (buildDepth > 0) {
+        pendingAwake.emplace_back(&object);  // awoken, in order, when the scope ends
+        return;
+    }
+    if (!object.activeInHierarchy()) return;
+    component.awoken = true;
+    Guard("Awake", [&] { component.Awake(); });
+    if (component.isEnabled && object.activeInHierarchy() && !component.IsDestroyPending()) {
+        Guard("OnEnable", [&] { component.OnEnable(); });
+        QueueStart(component);
+    }
+}
+
+void Runtime::AwakeAndEnable(GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    for (std::size_t i = 0; i < object.componentList.size(); ++i) {
+        Component* component = object.componentList[i].get();
+        if (!component || component->awoken) continue;
+        component->awoken = true;
+        Guard("Awake", [&] { component->Awake(); });
+        if (component->isEnabled && object.activeInHierarchy() && !component->IsDestroyPending()) {
+            Guard("OnEnable", [&] { component->OnEnable(); });
+            QueueStart(*component);
+        }
+    }
+}
+
+void Runtime::ActivateHierarchy(GameObject& object) {
+    if (buildDepth > 0) {
+        ForSubtree(object, [&](GameObject& o) { pendingAwake.emplace_back(&o); });
+        return;
+    }
+    for (GameObject* o : Subtree(object)) {
+        if (!o->activeInHierarchy()) continue;
+        for (std::size_t i = 0; i < o->componentList.size(); ++i) {
+            Component* component = o->componentList[i].get();
+            if (!component || component == o->transformComponent) continue;
+            if (!component->awoken) {
+                component->awoken = true;
+                Guard("Awake", [&] { component->Awake(); });
+            }
+            if (component->isEnabled && o->activeInHierarchy() && !component->IsDestroyPending()) {
+                Guard("OnEnable", [&] { component->OnEnable(); });
+                QueueStart(*component);
+            }
+        }
+    }
+}
+
+void Runtime::DeactivateHierarchy(GameObject& object) {
+    // Called after the object's flag went off: every object below that was active in the
+    // hierarchy (its own flag on) is disabled now.
+    std::vector<GameObject*> affected;
+    affected.push_back(&object);
+    for (std::size_t k = 0; k < affected.size(); ++k) {
+        Transform* t = affected[k]->transform();
+        for (int i = 0; i < t->childCount(); ++i)
+            if (GameObject* child = t->GetChild(i)->gameObject(); child->active) affected.push_back(child);
+    }
+    for (GameObject* o : affected)
+        for (std::size_t i = 0; i < o->componentList.size(); ++i) {
+            Component* component = o->componentList[i].get();
+            if (!component || component == o->transformComponent || !component->awoken) continue;
+            StopRoutinesOf(*component);
+            if (component->isEnabled) Guard("OnDisable", [&] { component->OnDisable(); });
+        }
+}
+
+void Runtime::QueueStart(Component& component) {
+    if (component.started || component.startQueued) return;
+    component.startQueued = true;
+    startQueue.emplace_back(&component);
+}
+
+void Runtime::MoveToScene(GameObject& object, Scene& target) {
+    for (GameObject* o : Subtree(object)) {
+        Scene* from = o->ownerScene;
+        if (from == &target) continue;
+        auto slot = std::find_if(from->objects.begin(), from->objects.end(),
+                                 [&](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
+        if (slot == from->objects.end()) continue;
+        std::unique_ptr<GameObject> moved = std::move(*slot);
+        scenesDirty = true;
+        Adopt(target, std::move(moved));
+    }
+}
+
+void Runtime::RequestDestroy(Object& object, float delaySeconds) {
+    if (delaySeconds > 0) {
+        delayedDestroys.push_back({clock.time + delaySeconds, Ref<Object>(&object)});
+        return;
+    }
+    if (object.destroyPending) return;
+    object.destroyPending = true;
+    destroyQueue.emplace_back(&object);
+}
+
+void Runtime::DestroyNow(Object& object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) return DestroyObjectNow(*gameObject);
+    if (auto* component = dynamic_cast<Component*>(&object)) return DestroyComponentNow(*component);
+}
+
+void Runtime::DestroyObjectNow(GameObject& object) {
+    std::vector<Ref<GameObject>> subtree;
+    ForSubtree(object, [&](GameObject& o) {
+        o.destroyPending = true;
+        subtree.emplace_back(&o);
+    });
+    for (auto& ref : subtree) {
+        GameObject* o = ref.get();
+        if (!o || !o->activeInHierarchy()) continue;
+        for (std::size_t i = 0; i < o->componentList.size(); ++i)
+            if (Component* c = o->componentList[i].get(); c && c->awoken && c->isEnabled && c != o->transformComponent)
+                Guard("OnDisable", [&] { c->OnDisable(); });
+    }
+    for (auto& ref : subtree) {
+        GameObject* o = ref.get();
+        if (!o) continue;
+        for (std::size_t i = 0; i < o->componentList.size(); ++i) {
+            Component* c = o->componentList[i].get();
+            if (!c) continue;
+            StopRoutinesOf(*c);
+            if (c->awoken && c != o->transformComponent) Guard("OnDestroy", [&] { c->OnDestroy(); });
+        }
+    }
+    if (GameObject* root = subtree.front().get(); root && root->transform()->parentTransform) {
+        auto& siblings = root->transform()->parentTransform->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), root->transform()), siblings.end());
+        root->transform()->parentTransform = nullptr;
+    }
+    for (auto& ref : subtree) {
+        GameObject* o = ref.get();
+        if (!o) continue;
+        auto& objects = o->ownerScene->objects;
+        auto slot = std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == o; });
+        if (slot != objects.end()) slot->reset();
+        scenesDirty = true;
+    }
+}
+
+void Runtime::DestroyComponentNow(Component& component) {
+    GameObject& object = *component.owner;
+    if (&component == object.transformComponent) {
+        Debug::LogError("Can't destroy Transform component of '" + object.name + "'.");
+        return;
+    }
+    component.destroyPending = true;
+    StopRoutinesOf(component);
+    if (component.awoken && component.isEnabled && object.activeInHierarchy())
+        Guard("OnDisable", [&] { component.OnDisable(); });
+    if (component.awoken) Guard("OnDestroy", [&] { component.OnDestroy(); });
+    for (auto& slot : object.componentList)
+        if (slot.get() == &component) slot.reset();
+    scenesDirty = true;
+}
+
+void Runtime::FlushDestroys() {
+    for (auto& delayed : delayedDestroys)
+        if (clock.time + 1e-6 >= delayed.dueTime) {
+            if (Object* target = delayed.target.get()) RequestDestroy(*target, 0);
+            delayed.target = nullptr;
+        }
+    std::erase_if(delayedDestroys, [](const DelayedDestroy& d) { return d.target.get() == nullptr; });
+    for (std::size_t i = 0; i < destroyQueue.size(); ++i)
+        if (Object* target = destroyQueue[i].get()) DestroyNow(*target);
+    destroyQueue.clear();
+}
+
+void Runtime::CompactScenes() {
+    for (auto& scene : sceneList) {
+        std::erase_if(scene->objects, [](const auto& p) { return !p; });
+        for (auto& object : scene->objects) std::erase_if(object->componentList, [](const auto& c) { return !c; });
+    }
+    scenesDirty = false;
+}
+
+// ---------------------------------------------------------------- scenes
+
+Scene* Runtime::LoadedScene(int buildIndex) const {
+    for (std::size_t i = 1; i < sceneList.size(); ++i)
+        if (sceneList[i]->buildIndex == buildIndex && sceneList[i]->loaded && !sceneList[i]->unloading)
+            return sceneList[i].get();
+    return nullptr;
+}
+
+std::shared_ptr<AsyncOperation> Runtime::QueueLoad(int buildIndex, LoadSceneMode mode, bool unload) {
+    auto operation = std::make_shared<AsyncOperation>();
+    if (!unload && !SceneRegistry::Find(buildIndex)) {
+        Debug::LogError(fmt::format("Scene with build index: {} couldn't be loaded because it has not been added to the build settings.", buildIndex));
+        operation->Complete();
+        return operation;
+    }
+    if (unload) {
+        Scene* scene = LoadedScene(buildIndex);
+        if (!scene) {
+            Debug::LogError(fmt::format("Scene to unload is invalid: build index {}", buildIndex));
+            operation->Complete();
+            return operation;
+        }
+        scene->unloading = true;
+    }
+    operation->progressValue = 0.1f;
+    pendingLoads.push_back({buildIndex, mode, unload, operation});
+    return operation;
+}
+
+void Runtime::ProcessLoads() {
+    for (std::size_t count = pendingLoads.size(); count > 0 && !pendingLoads.empty(); --count) {
+        PendingLoad load = std::move(pendingLoads.front());
+        pendingLoads.pop_front();
+        if (load.unload) {
+            for (auto& scene : sceneList)
+                if (scene->buildIndex == load.buildIndex && scene->unloading) {
+                    UnloadNow(*scene);
+                    break;
+                }
+        } else {
+            LoadNow(load);
+        }
+        load.operation->Complete();
+    }
+}
+
+void Runtime::LoadNow(const PendingLoad& load) {
+    const SceneRegistry::Entry* entry = SceneRegistry::Find(load.buildIndex);
+    if (!entry) return;
+    if (load.mode == LoadSceneMode::Single)
+        for (std::size_t i = sceneList.size(); i-- > 1;) UnloadNow(*sceneList[i]);
+    sceneList.push_back(std::make_unique<Scene>(entry->buildIndex, entry->name));
+    Scene& scene = *sceneList.back();
+    scene.loaded = true;
+    if (load.mode == LoadSceneMode::Single || !activeScene) activeScene = &scene;
+    BuildScope scope(&scene);
+    Guard("a scene builder", [&] { entry->builder(scene); });
+}
+
+void Runtime::UnloadNow(Scene& scene) {
+    scene.unloading = true;
+    for (auto& module : modules) module->OnSceneUnloading(scene);
+    for (std::size_t o = 0; o < scene.objects.size(); ++o) {
+        GameObject* object = scene.objects[o].get();
+        if (object && !object->transform()->parentTransform) DestroyObjectNow(*object);
+    }
+    scene.loaded = false;
+    if (&scene == sceneList.front().get()) {
+        scene.objects.clear();
+        return;
+    }
+    if (activeScene == &scene) activeScene = nullptr;
+    std::erase_if(sceneList, [&](const auto& s) { return s.get() == &scene; });
+    if (!activeScene && sceneList.size() > 1) activeScene = sceneList.back().get();
+}
+
+// ---------------------------------------------------------------- routines
+
+Coroutine Runtime::StartRoutine(Component& owner, Routine routine) {
+    if (!owner.owner->activeInHierarchy()) {
+        Debug::LogError("Coroutine couldn't be started because the the game object '" + owner.name() + "' is inactive!");
+        return {};
+    }
+    Routine::Handle handle = routine.Release();
+    if (!handle) return {};
+    std::uint64_t id = nextRoutineId++;
+    routines.push_back({&owner, handle, id});
+    RunEntry(routines.size() - 1, handle);
+    return {id};
+}
+
+void Runtime::StopRoutine(std::uint64_t id) {
+    for (auto& entry : routines)
+        if (entry.id == id && entry.root) {
+            entry.stopped = true;
+            if (!entry.running) {
+                entry.root.destroy();
+                entry.root = {};
+                routinesDirty = true;
+            }
+            return;
+        }
+}
+
+void Runtime::StopRoutinesOf(const Component& owner) {
+    for (auto& entry : routines)
+        if (entry.owner == &owner && entry.root) StopRoutine(entry.id);
+}
+
+void Runtime::ResumeRoutines(bool endOfFrame) {
+    const std::size_t count = routines.size();
+    for (std::size_t i = 0; i < count; ++i) ResumeEntry(i, endOfFrame);
+}
+
+void Runtime::ResumeEntry(std::size_t index, bool endOfFrame) {
+    RoutineEntry& entry = routines[index];
+    if (!entry.root || entry.stopped || entry.running) return;
+    Routine::Handle leaf = entry.root;
+    while (leaf.promise().child) leaf = leaf.promise().child;
+    bool ready = false;
+    try {
+        ready = IsReady(leaf.promise().wait, endOfFrame);
+    } catch (const std::exception& error) {
+        Debug::LogError(fmt::format("{} in a routine's wait", error.what()));
+        StopRoutine(entry.id);
+        return;
+    }
+    if (!ready) return;
+    leaf.promise().wait = {};
+    RunEntry(index, leaf);
+}
+
+void Runtime::RunEntry(std::size_t index, std::coroutine_handle<> step) {
+    routines[index].running = true;
+    step.resume();
+    RoutineEntry& entry = routines[index];  // the vector may have grown meanwhile
+    entry.running = false;
+    if (entry.root.done()) {
+        if (auto error = entry.root.promise().error) {
+            Guard("a routine", [&] { std::rethrow_exception(error); });
+        }
+        entry.stopped = true;
+    }
+    if (entry.stopped) {
+        entry.root.destroy();
+        entry.root = {};
+        routinesDirty = true;
+    }
+}
+
+bool Runtime::IsReady(const WaitState& wait, bool endOfFrame) const {
+    using Kind = WaitState::Kind;
+    if (wait.kind == Kind::EndOfFrame) return endOfFrame && clock.endOfFramePass > wait.frame;
+    if (endOfFrame) return false;
+    constexpr double kSlack = 1e-6;
+    switch (wait.kind) {
+        case Kind::NextFrame: return clock.frameCount > wait.frame;
+        case Kind::Scaled: return clock.frameCount > wait.frame && clock.time - wait.start + kSlack >= wait.seconds;
+        case Kind::Realtime: return clock.frameCount > wait.frame && clock.unscaledTime - wait.start + kSlack >= wait.seconds;
+        case Kind::Until: return clock.frameCount > wait.frame && wait.predicate();
+        case Kind::While: return clock.frameCount > wait.frame && !wait.predicate();
+        case Kind::Async: return !wait.operation || wait.operation->isDone();
+        default: return true;
+    }
+}
+
+void Runtime::CompactRoutines() {
+    std::erase_if(routines, [](const RoutineEntry& e) { return !e.root; });
+    routinesDirty = false;
+}
+
+}  // namespace engine

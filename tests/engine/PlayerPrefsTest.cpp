@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <bit>
+#include <csignal>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace engine::prefs_test {
+
+namespace fs = std::filesystem;
+
+bool LoggedError() {
+    for (const LogEntry& entry : Debug::Entries()) {
+        if (entry.type == LogType::Error) return true;
+    }
+    return false;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A fresh in-memory store and a private folder for file-backed cases.
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetLogEnabled(true);
+        Debug::Clear();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() / ("prefs_test_" + std::to_string(getpid())) / info->name();
+        fs::remove_all(folder);
+        PlayerPrefs::OpenInMemory();
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        fs::remove_all(folder.parent_path());
+    }
+    fs::path folder;
+};
+
+TEST_F(PlayerPrefsTest, MissingKeysGiveTheDefaultAndSetValuesReadBack) {
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("SizeMuscle", 1.5f), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("NameYou", "Player"), "Player");
+    EXPECT_FALSE(PlayerPrefs::HasKey("GOLD"));
+
+    PlayerPrefs::SetInt("GOLD", -42);
+    PlayerPrefs::SetFloat("SizeMuscle", 2.25f);
+    PlayerPrefs::SetString("NameYou", "Zoë");
+    PlayerPrefs::SetString("MONEY", "");
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD", 7), -42);
+    EXPECT_EQ(PlayerPrefs::GetFloat("SizeMuscle", 1.5f), 2.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("NameYou", "Player"), "Zoë");
+    EXPECT_EQ(PlayerPrefs::GetString("MONEY", "0"), "");  // an empty text is a value, not a missing key
+    EXPECT_TRUE(PlayerPrefs::HasKey("MONEY"));
+}
+
+TEST_F(PlayerPrefsTest, AKeyStoredWithAnotherTypeReadsAsTheDefault) {
+    PlayerPrefs::SetInt("i", 5);
+    PlayerPrefs::SetFloat("f", 5.5f);
+    PlayerPrefs::SetString("s", "5");
+    EXPECT_EQ(PlayerPrefs::GetFloat("i", -1.f), -1.f);
+    EXPECT_EQ(PlayerPrefs::GetString("i", "d"), "d");
+    EXPECT_EQ(PlayerPrefs::GetInt("f", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("f", "d"), "d");
+    EXPECT_EQ(PlayerPrefs::GetInt("s", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("s", -1.f), -1.f);
+
+    PlayerPrefs::SetString("i", "now text");  // a set replaces the type too
+    EXPECT_EQ(PlayerPrefs::GetInt("i", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("i"), "now text");
+}
+
+TEST_F(PlayerPrefsTest, FloatsReadBackBitExact) {
+    const std::vector<float> values = {0.1f, 5.38f, -0.0f, 1e-45f, 1.17549435e-38f,
+                                       std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                                       std::numeric_limits<float>::infinity(), 16777217.0f, 1.0f / 3.0f};
+    for (float value : values) {
+        PlayerPrefs::SetFloat("f", value);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(PlayerPrefs::GetFloat("f")), std::bit_cast<std::uint32_t>(value))
+            << value;
+    }
+    PlayerPrefs::SetFloat("f", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("f", 1.f)));
+}
+
+TEST_F(PlayerPrefsTest, DeleteKeyDeleteAllAndAllSortedByKey) {
+    PlayerPrefs::SetString("b", "two");
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetFloat("c", 3.5f);
+    PlayerPrefs::SetInt("B", 0);
+
+    std::vector<PrefEntry> all = PlayerPrefs::All();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0].key, "B");
+    EXPECT_EQ(all[1].key, "a");
+    EXPECT_EQ(all[1].type, PrefType::Int);
+    EXPECT_EQ(std::get<int>(all[1].value), 1);
+    EXPECT_EQ(all[2].key, "b");
+    EXPECT_EQ(all[2].type, PrefType::String);
+    EXPECT_EQ(std::get<std::string>(all[2].value), "two");
+    EXPECT_EQ(all[3].key, "c");
+    EXPECT_EQ(all[3].type, PrefType::Float);
+    EXPECT_EQ(std::get<float>(all[3].value), 3.5f);
+
+    PlayerPrefs::DeleteKey("a");
+    PlayerPrefs::DeleteKey("never-set");
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(PlayerPrefs::GetInt("a", 9), 9);
+    EXPECT_TRUE(PlayerPrefs::HasKey("b"));
+
+    PlayerPrefs::DeleteAll();
+    EXPECT_TRUE(PlayerPrefs::All().empty());
+    EXPECT_FALSE(LoggedError());
+}
+
+TEST_F(PlayerPrefsTest, KeysWithQuotesAndSqlAreStoredAsPlainText) {
+    const std::vector<std::string> keys = {"it's", "say \"hi\"", "x'); DROP TABLE prefs; --", "%", "_", "", "a\nb",
+                                           std::string("nul\0key", 7)};
+    fs::path file = folder / "prefs.db";
+    PlayerPrefs::Open(file);
+    for (std::size_t i = 0; i < keys.size(); ++i) PlayerPrefs::SetInt(keys[i], static_cast<int>(i) + 1);
+    PlayerPrefs::Close();
+
+    PlayerPrefs::Open(file);
+    EXPECT_EQ(PlayerPrefs::All().size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(PlayerPrefs::GetInt(keys[i]), static_cast<int>(i) + 1) << i;
+    EXPECT_FALSE(PlayerPrefs::HasKey("nul"));
+    PlayerPrefs::DeleteKey("%");  // no pattern matching: only that key goes
+    EXPECT_EQ(PlayerPrefs::All().size(), keys.size() - 1);
+    EXPECT_FALSE(LoggedError());
+}
+
+TEST_F(PlayerPrefsTest, ValuesSurviveCloseAndOpenWithTheirTypes) {
+    fs::path file = folder / "nested" / "save" / "prefs.db";
+    PlayerPrefs::Open(file);
+    EXPECT_TRUE(fs::exists(file));  // folders created
+    PlayerPrefs::SetInt("SkinNoob", 1);
+    PlayerPrefs::SetInt("low", std::numeric_limits<int>::min());
+    PlayerPrefs::SetFloat("SizeMuscle", 5.53f);
+    PlayerPrefs::SetString("DataSize", R"({"size":1.0,"valueBlend":0.0})");
+    PlayerPrefs::Close();
+    EXPECT_FALSE(PlayerPrefs::IsOpen());
+
+    PlayerPrefs::Open(file);
+    EXPECT_EQ(PlayerPrefs::GetInt("SkinNoob"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(PlayerPrefs::GetFloat("SizeMuscle"), 5.53f);
+    EXPECT_EQ(PlayerPrefs::GetString("DataSize"), R"({"size":1.0,"valueBlend":0.0})");
+    EXPECT_EQ(PlayerPrefs::GetString("SizeMuscle", "d"), "d");  // the type came back too
+    EXPECT_FALSE(LoggedError());
+
+    PlayerPrefs::OpenInMemory();  // a fresh in-memory store sees nothing of the file
+    EXPECT_FALSE(PlayerPrefs::HasKey("SkinNoob"));
+}
+
+using PlayerPrefsDeathTest = PlayerPrefsTest;
+
+TEST_F(PlayerPrefsDeathTest, AKilledProcessLosesNothingAlreadySet) {
+    fs::path file = folder / "prefs.db";
+    PlayerPrefs::Close();  // the child opens its own connection
+    EXPECT_EXIT(
+        {
+            PlayerPrefs::Open(file);
+            PlayerPrefs::SetInt("GOLD", 120);
+            PlayerPrefs::SetString("MONEY", "99999999999999999999");
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    PlayerPrefs::Open(file);
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 120);
+    EXPECT_EQ(PlayerPrefs::GetString("MONEY"), "99999999999999999999");
+}
+
+TEST_F(PlayerPrefsTest, AFileThatIsNotADatabaseIsKeptAndAMemoryStoreUsed) {
+    fs::path file = folder / "prefs.db";
+    fs::create_directories(folder);
+    const std::string contents = "these are not the pages of a database, but someone's data all the same\n";
+    std::ofstream(file, std::ios::binary) << contents;
+
+    PlayerPrefs::Open(file);
+    EXPECT_TRUE(LoggedError());
+    EXPECT_TRUE(PlayerPrefs::IsOpen());
+    PlayerPrefs::SetInt("GOLD", 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 5);
+    PlayerPrefs::Close();
+    EXPECT_EQ(ReadFile(file), contents);
+}
+
+TEST_F(PlayerPrefsTest, AnUnusableFolderFallsBackToAMemoryStore) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "plain-file") << "x";
+    PlayerPrefs::Open(folder / "plain-file" / "save" / "prefs.db");
+    EXPECT_TRUE(LoggedError());
+    PlayerPrefs::SetFloat("SizeMuscle", 2.f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("SizeMuscle"), 2.f);
+}
+
+TEST_F(PlayerPrefsTest, CallsWithoutAnOpenStoreUseAMemoryStore) {
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD", 3), 3);
+    PlayerPrefs::SetInt("GOLD", 4);
+    EXPECT_TRUE(PlayerPrefs::IsOpen());
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 4);
+    PlayerPrefs::Save();
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 4);
+    EXPECT_FALSE(LoggedError());
+}
+
+}  // namespace engine::prefs_test
