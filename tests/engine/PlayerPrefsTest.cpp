@@ -185,12 +185,10 @@ TEST_F(PlayerPrefsDeathTest, AKilledProcessLosesNothingAlreadySet) {
     EXPECT_EQ(PlayerPrefs::GetString("MONEY"), "99999999999999999999");
 }
 
-TEST_F(PlayerPrefsTest, AFileThatIsNotADatabaseIsKeptAndAMemoryStoreUsed) {
-    fs::path file = folder / "prefs.db";
-    fs::create_directories(folder);
-    const std::string contents = "these are not the pages of a database, but someone's data all the same\n";
-    std::ofstream(file, std::ios::binary) << contents;
-
+// Opening a bad file logs an error, works on in memory and leaves the file as it was.
+void ExpectFallbackKeepsFile(const fs::path& file) {
+    const std::string contents = ReadFile(file);
+    Debug::Clear();
     PlayerPrefs::Open(file);
     EXPECT_TRUE(LoggedError());
     EXPECT_TRUE(PlayerPrefs::IsOpen());
@@ -198,6 +196,27 @@ TEST_F(PlayerPrefsTest, AFileThatIsNotADatabaseIsKeptAndAMemoryStoreUsed) {
     EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 5);
     PlayerPrefs::Close();
     EXPECT_EQ(ReadFile(file), contents);
+}
+
+TEST_F(PlayerPrefsTest, AFileThatIsNotADatabaseIsKeptAndAMemoryStoreUsed) {
+    fs::path file = folder / "prefs.db";
+    fs::create_directories(folder);
+    std::ofstream(file, std::ios::binary) << "these are not the pages of a database, but someone's data all the same\n";
+    ExpectFallbackKeepsFile(file);
+}
+
+TEST_F(PlayerPrefsTest, ADatabaseWithADamagedPageIsKeptAndAMemoryStoreUsed) {
+    fs::path file = folder / "prefs.db";
+    PlayerPrefs::Open(file);
+    for (int i = 0; i < 50; ++i) PlayerPrefs::SetInt("key" + std::to_string(i), i);
+    PlayerPrefs::Close();
+    {
+        // Page 2 holds the table; a page-type byte of 0 is no b-tree page at all.
+        std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(4096);
+        out.put('\0');
+    }
+    ExpectFallbackKeepsFile(file);
 }
 
 TEST_F(PlayerPrefsTest, AnUnusableFolderFallsBackToAMemoryStore) {
