@@ -1,0 +1,37 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// Small utilities: local date-time texts in the invariant culture ("MM/dd/yyyy HH:mm:ss"), the
+// new-day test, clock texts and random rewards.
+class Helper {
+public:
+    Helper() = delete;
+
+    using DateTime = std::chrono::local_seconds;  // a local wall-clock time
+
+    // Now, in local time: the system clock unless a test put another source in place.
+    static DateTime Now();
+    // Replaces the source of Now; an empty function restores the system clock.
+    static void SetNowSource(std::function<DateTime()> source);
+
+    // "03/07/2024 09:05:00"
+    static std::string FormatDateTime(DateTime time);
+    // Reads the form FormatDateTime writes (one-digit fields accepted); nullopt for anything else.
+    static std::optional<DateTime> ParseDateTime(std::string_view text);
+
+    // The minute and second with two digits each: "05:09", or "12M 30S" with isSpaceSpecial.
+    static std::string FormatTime(int minute, int second, bool isSpaceSpecial);
+    // A random gold amount from 100 to 249.
+    static int GetRandomGoldReward();
+    // True when the text is empty or not a date, or when today is a later calendar day than the
+    // stored date's. isUnbiasedTime is not used.
+    static bool CheckNewDay(std::string_view stringTimeCheck, bool isUnbiasedTime);
+};
+
+}  // namespace game

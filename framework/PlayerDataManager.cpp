@@ -1,0 +1,153 @@
+#include "framework/PlayerDataManager.h"
+
+#include "economy/DataLuckyWheel.h"
+#include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/SaveData.h"
+
+namespace game {
+namespace {
+
+using engine::PlayerPrefs;
+
+std::string KindKey(std::string_view prefix, TypeEquipment kind) { return std::string(prefix).append(TypeEquipmentName(kind)); }
+
+std::string NumberKey(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
+
+// "null" is how the store says that no record is pending.
+std::optional<std::string> NullableText(std::string_view key) {
+    std::string text = PlayerPrefs::GetString(key, "null");
+    if (text == "null") return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+void PlayerDataManager::Awake() { Instance = this; }
+
+void PlayerDataManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+std::string PlayerDataManager::GetDataNameYou() { return PlayerPrefs::GetString("NameYou", "Player"); }
+void PlayerDataManager::SetDataNameYou(std::string_view name) { PlayerPrefs::SetString("NameYou", name); }
+bool PlayerDataManager::IsSkinNoob() { return PlayerPrefs::GetInt("SkinNoob", 0) == 1; }
+void PlayerDataManager::SetDataSkinNoob(int value) { PlayerPrefs::SetInt("SkinNoob", value); }
+
+int PlayerDataManager::GetIdEquipSkin(TypeEquipment kind) { return PlayerPrefs::GetInt(KindKey("DataEquipSkin", kind), -1); }
+void PlayerDataManager::SetIdEquipSkin(TypeEquipment kind, int id) { PlayerPrefs::SetInt(KindKey("DataEquipSkin", kind), id); }
+bool PlayerDataManager::GetUnlockSkin(TypeEquipment kind, int id) {
+    return PlayerPrefs::GetInt(NumberKey(KindKey("DataTypeSkin", kind), id), 0) != 0;
+}
+void PlayerDataManager::SetUnlockSkin(TypeEquipment kind, int id) {
+    PlayerPrefs::SetInt(NumberKey(KindKey("DataTypeSkin", kind), id), 1);
+    SetIdEquipSkin(kind, id);  // a granted item is worn at once
+}
+
+int PlayerDataManager::GetGold() { return PlayerPrefs::GetInt("GOLD", 0); }
+void PlayerDataManager::SetGold(int value) { PlayerPrefs::SetInt("GOLD", value); }
+std::string PlayerDataManager::GetMoney() { return PlayerPrefs::GetString("MONEY", "0"); }
+void PlayerDataManager::SetMoney(std::string_view value) { PlayerPrefs::SetString("MONEY", value.empty() ? "0" : value); }
+int PlayerDataManager::GetKey() { return PlayerPrefs::GetInt("KEY", 0); }
+void PlayerDataManager::SetKey(int value) { PlayerPrefs::SetInt("KEY", value); }
+int PlayerDataManager::GetGem() { return PlayerPrefs::GetInt("GEM", 0); }
+void PlayerDataManager::SetGem(int value) { PlayerPrefs::SetInt("GEM", value); }
+
+int PlayerDataManager::GetCurrentIndexRewardEndGame() { return PlayerPrefs::GetInt("CurrentRewardEndGame", 0); }
+void PlayerDataManager::SetCurrentIndexRewardEndGame(int index) { PlayerPrefs::SetInt("CurrentRewardEndGame", index); }
+int PlayerDataManager::GetProcessReceiveRewardEndGame() { return PlayerPrefs::GetInt("ProcessReceiveEndGame", 0); }
+void PlayerDataManager::SetProcessReceiveRewardEndGame(int value) { PlayerPrefs::SetInt("ProcessReceiveEndGame", value); }
+
+int PlayerDataManager::GetNumberWatchDailyVideo() {
+    const int spinsPerDay = DataLuckyWheel ? DataLuckyWheel->NumberSpinDaily : 0;
+    return PlayerPrefs::GetInt("NumberWatchDailyVideo", spinsPerDay);
+}
+void PlayerDataManager::SetNumberWatchDailyVideo(int value) { PlayerPrefs::SetInt("NumberWatchDailyVideo", value); }
+bool PlayerDataManager::GetFreeSpin() { return PlayerPrefs::GetInt("FreeSpin", 1) > 0; }
+void PlayerDataManager::SetFreeSpin(bool value) { PlayerPrefs::SetInt("FreeSpin", value ? 1 : 0); }
+int PlayerDataManager::GetNumberWatchVideoSpin() { return PlayerPrefs::GetInt("NumberWatchVideoSpin", 0); }
+void PlayerDataManager::SetNumberWatchVideoSpin(int value) { PlayerPrefs::SetInt("NumberWatchVideoSpin", value); }
+std::string PlayerDataManager::GetTimeLoginSpinFreeWheel() { return PlayerPrefs::GetString("TimeSpinFreeWheel", ""); }
+void PlayerDataManager::SetTimeLoginSpinFreeWheel(std::string_view time) { PlayerPrefs::SetString("TimeSpinFreeWheel", time); }
+std::string PlayerDataManager::GetTimeLoginSpinVideo() { return PlayerPrefs::GetString("TimeLoginSpinVideo", ""); }
+void PlayerDataManager::SetTimeLoginSpinVideo(std::string_view time) { PlayerPrefs::SetString("TimeLoginSpinVideo", time); }
+
+bool PlayerDataManager::GetSoundSetting() { return PlayerPrefs::GetInt("SoundSetting", 1) == 1; }
+void PlayerDataManager::SetSoundSetting(bool value) { PlayerPrefs::SetInt("SoundSetting", value ? 1 : 0); }
+bool PlayerDataManager::GetMusicSetting() { return PlayerPrefs::GetInt("MusicSetting", 1) == 1; }
+void PlayerDataManager::SetMusicSetting(bool value) { PlayerPrefs::SetInt("MusicSetting", value ? 1 : 0); }
+int PlayerDataManager::GetVibrationSetting() { return PlayerPrefs::GetInt("Vibration", 0); }
+void PlayerDataManager::SetVibrationSetting(int value) { PlayerPrefs::SetInt("Vibration", value); }
+
+std::string PlayerDataManager::GetTimeLoginOpenGift() { return PlayerPrefs::GetString("TimeLoginOpenGift", ""); }
+void PlayerDataManager::SetTimeLoginOpenGift(std::string_view time) { PlayerPrefs::SetString("TimeLoginOpenGift", time); }
+
+int PlayerDataManager::GetDataIdItemUse() { return PlayerPrefs::GetInt("IdItemWeightUse", 0); }
+void PlayerDataManager::SetDataIdItemWeightUse(int id) { PlayerPrefs::SetInt("IdItemWeightUse", id); }
+int PlayerDataManager::GetDataIdItemWeight() { return PlayerPrefs::GetInt("IdItemWeight", 0); }
+void PlayerDataManager::SetDataIdItemWeight(int id) { PlayerPrefs::SetInt("IdItemWeight", id); }
+std::string PlayerDataManager::GetDataMuscle() { return PlayerPrefs::GetString("Muscle", "0"); }
+void PlayerDataManager::SetDataMuscle(std::string_view value) { PlayerPrefs::SetString("Muscle", value); }
+float PlayerDataManager::GetDataSizeMuscle() { return PlayerPrefs::GetFloat("SizeMuscle", 1.5f); }
+void PlayerDataManager::SetDataSizeMuscle(float value) { PlayerPrefs::SetFloat("SizeMuscle", value); }
+
+std::optional<DataSize> PlayerDataManager::GetDataSize() {
+    if (!PlayerPrefs::HasKey("DataSize")) return std::nullopt;
+    std::optional<game::DataSize> record = DataSize::FromJson(PlayerPrefs::GetString("DataSize", ""));
+    if (!record) engine::Debug::LogWarning("DataSize is unreadable: using no body record");
+    return record;
+}
+void PlayerDataManager::SetDataSize(std::string_view json) { PlayerPrefs::SetString("DataSize", json); }
+
+int PlayerDataManager::GetDataUpgrade(std::string_view name) { return PlayerPrefs::GetInt(std::string("Upgrade").append(name), 0); }
+void PlayerDataManager::SetDataUpgrade(std::string_view name, int level) {
+    PlayerPrefs::SetInt(std::string("Upgrade").append(name), level);
+}
+int PlayerDataManager::GetLvSpeed() { return PlayerPrefs::GetInt("LvSpeed", 0); }
+void PlayerDataManager::SetLvSpeed() { PlayerPrefs::SetInt("LvSpeed", GetLvSpeed() + 1); }
+int PlayerDataManager::GetLvCoin() { return PlayerPrefs::GetInt("LvCoin", 0); }
+void PlayerDataManager::SetLvCoin() { PlayerPrefs::SetInt("LvCoin", GetLvCoin() + 1); }
+std::string PlayerDataManager::GetMoneyUpgrade() { return PlayerPrefs::GetString("MoneyUpgrade", "300|300"); }
+void PlayerDataManager::SetMoneyUpgrade(std::string_view value) { PlayerPrefs::SetString("MoneyUpgrade", value); }
+
+int PlayerDataManager::GetShowPopup(int index) { return PlayerPrefs::GetInt(NumberKey("Popup", index), 0); }
+void PlayerDataManager::SetShowPopup(int index, int value) { PlayerPrefs::SetInt(NumberKey("Popup", index), value); }
+int PlayerDataManager::GetTimeTutUpgrade() { return PlayerPrefs::GetInt("TimeTutUpgrade", 0); }
+void PlayerDataManager::SetTimeTutUpgrade(int value) { PlayerPrefs::SetInt("TimeTutUpgrade", value); }
+bool PlayerDataManager::IsIdTutLifting(int id) { return PlayerPrefs::GetInt(NumberKey("IdTutLifting", id), 0) == 1; }
+void PlayerDataManager::SetIdTutLifting(int id, int value) { PlayerPrefs::SetInt(NumberKey("IdTutLifting", id), value); }
+void PlayerDataManager::SetTutMove(int value) { PlayerPrefs::SetInt("TutMove", value); }
+
+int PlayerDataManager::GetDataNumberAiBattle() { return PlayerPrefs::GetInt("NumberAi", 0); }
+void PlayerDataManager::SetDataNumberAiBattle(int value) { PlayerPrefs::SetInt("NumberAi", value); }
+std::optional<std::string> PlayerDataManager::GetDataOpponent() { return NullableText("DataOpponent"); }
+void PlayerDataManager::SetDataOpponent(std::string_view text) { PlayerPrefs::SetString("DataOpponent", text); }
+std::optional<std::string> PlayerDataManager::GetDataRank() { return NullableText("DataRank"); }
+void PlayerDataManager::SetDataRank(std::string_view text) { PlayerPrefs::SetString("DataRank", text); }
+int PlayerDataManager::GetDataSttYou() { return PlayerPrefs::GetInt("DataSttYou", 50000); }
+void PlayerDataManager::SetDataSttYou(int value) { PlayerPrefs::SetInt("DataSttYou", value); }
+void PlayerDataManager::SetDataDistanceYou(std::string_view text) { PlayerPrefs::SetString("DataDistanceYou", text); }
+
+void PlayerDataManager::SetDataSkinGame(TypeEquipment kind, std::string_view json) {
+    PlayerPrefs::SetString(SaveData::DataSkinGameKey(kind), json);
+}
+int PlayerDataManager::GetIdItemGachaUse(TypeEquipment kind) { return PlayerPrefs::GetInt(KindKey("ItemGacha", kind), -1); }
+void PlayerDataManager::SetIdItemGachaUse(TypeEquipment kind, int id) { PlayerPrefs::SetInt(KindKey("ItemGacha", kind), id); }
+
+std::string PlayerDataManager::GetChestReward() { return PlayerPrefs::GetString("ChestReward", "0"); }
+void PlayerDataManager::SetChestReward(std::string_view value) { PlayerPrefs::SetString("ChestReward", value); }
+int PlayerDataManager::GetTimeChest() { return PlayerPrefs::GetInt("ChestRewardTime", 0); }
+void PlayerDataManager::SetTimeChest(int value) { PlayerPrefs::SetInt("ChestRewardTime", value); }
+
+ZephyrDataLevel PlayerDataManager::GetDataLevel(const LevelConstraint& levelConstraint) {
+    const std::string text = PlayerPrefs::GetString("DataLevel", "");
+    if (text.empty()) return ZephyrDataLevel(levelConstraint);
+    std::optional<ZephyrDataLevel> record = ZephyrDataLevel::FromJson(text);
+    if (record) return std::move(*record);
+    if (text != "null") engine::Debug::LogWarning("DataLevel is unreadable: starting a new level record");
+    return ZephyrDataLevel(levelConstraint);
+}
+
+void PlayerDataManager::SetDataLevel(ZephyrDataLevel& record) { PlayerPrefs::SetString("DataLevel", record.ToJson()); }
+
+}  // namespace game

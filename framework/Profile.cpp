@@ -1,0 +1,67 @@
+#include "framework/Profile.h"
+
+#include "engine/core/Debug.h"
+#include "framework/PlayerDataManager.h"
+
+namespace game {
+namespace {
+
+// The gateway the wallet works through; null (logged) before it is created.
+PlayerDataManager* Data() {
+    if (PlayerDataManager::Instance == nullptr) engine::Debug::LogError("Profile: PlayerDataManager is not created");
+    return PlayerDataManager::Instance;
+}
+
+}  // namespace
+
+int Profile::GetGold() {
+    PlayerDataManager* data = Data();
+    return data ? data->GetGold() : 0;
+}
+
+int Profile::GetGem() {
+    PlayerDataManager* data = Data();
+    return data ? data->GetGem() : 0;
+}
+
+int Profile::GetKey() {
+    PlayerDataManager* data = Data();
+    return data ? data->GetKey() : 0;
+}
+
+std::string Profile::GetMoney() {
+    PlayerDataManager* data = Data();
+    return data ? data->GetMoney() : "0";
+}
+
+void Profile::AddGold(int amount, std::string_view /*label*/) {
+    PlayerDataManager* data = Data();
+    if (!data) return;
+    data->SetGold(data->GetGold() + amount);
+    data->actionUITop.Invoke(TypeItem::Coin);
+}
+
+void Profile::AddGem(int amount, std::string_view /*label*/) {
+    PlayerDataManager* data = Data();
+    if (!data) return;
+    data->SetGem(data->GetGem() + amount);
+    data->actionUITop.Invoke(TypeItem::Gem);
+}
+
+void Profile::AddKey(int amount, std::string_view /*label*/) {
+    PlayerDataManager* data = Data();
+    if (!data) return;
+    data->SetKey(data->GetKey() + amount);
+    if (amount == 1) data->actionUITop.Invoke(TypeItem::Key);
+}
+
+void Profile::AddMoney(std::string_view total, std::string_view /*label*/) {
+    PlayerDataManager* data = Data();
+    if (!data) return;
+    data->SetMoney(total);
+    data->actionUITop.Invoke(TypeItem::Coin);
+}
+
+std::string Profile::GemFlashText(int amount) { return amount >= 0 ? "+" + std::to_string(amount) : std::to_string(amount); }
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// The end-game reward track, held by the player data gateway. Its list of rewards comes with
+// the reward track screens.
+class DataRewardEndGame {};
+
+}  // namespace game
