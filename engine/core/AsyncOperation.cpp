@@ -1,5 +1,7 @@
 #include "engine/core/AsyncOperation.h"
 
+#include "engine/core/Guard.h"
+
 namespace engine {
 
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback) {
@@ -15,7 +17,7 @@ void AsyncOperation::Complete() {
     progressValue = 1.0f;
     auto callbacks = std::move(completed);
     completed.clear();
-    for (auto& callback : callbacks) callback(*this);
+    for (auto& callback : callbacks) Guard("an operation's completion", [&] { callback(*this); });
 }
 
 }  // namespace engine

@@ -14,13 +14,9 @@ bool Component::isActiveAndEnabled() const { return isEnabled && awoken && owner
 void Component::SetEnabled(bool value) {
     if (isEnabled == value) return;
     isEnabled = value;
-    if (!awoken || !owner->activeInHierarchy()) return;
-    if (value) {
-        OnEnable();
-        Runtime::Get().QueueStart(*this);
-    } else {
-        OnDisable();
-    }
+    Runtime& runtime = Runtime::Get();
+    if (!value) return runtime.SendDisable(*this);
+    if (awoken && owner->activeInHierarchy() && !IsDestroyPending()) runtime.SendEnable(*this);
 }
 
 Coroutine Component::StartCoroutine(Routine routine) { return Runtime::Get().StartRoutine(*this, std::move(routine)); }

@@ -6,8 +6,10 @@
 
 namespace engine {
 
+class Collider;
 class GameObject;
 class Transform;
+struct ControllerColliderHit;
 
 // A behaviour attached to a game object. The runtime calls the virtual hooks at the
 // original engine's moments; see Runtime for the order within a frame.
@@ -44,6 +46,13 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Physics hooks, sent to every component of the object (disabled ones too): triggers after
+    // a fixed step, controller hits during CharacterController::Move.
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -52,6 +61,7 @@ private:
     bool awoken = false;
     bool started = false;
     bool startQueued = false;
+    bool enableSent = false;  // OnEnable has run, and no OnDisable since
 };
 
 }  // namespace engine

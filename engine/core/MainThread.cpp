@@ -3,6 +3,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/Guard.h"
+
 namespace engine {
 namespace {
 std::mutex queueLock;
@@ -21,7 +23,7 @@ void MainThread::RunPending() {
         if (queue.empty()) return;
         running.swap(queue);
     }
-    for (auto& work : running) work();
+    for (auto& work : running) Guard("main-thread work", work);
     running.clear();
 }
 

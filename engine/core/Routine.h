@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -100,9 +101,25 @@ struct WaitForEndOfFrame {
     void await_resume() const noexcept {}
 };
 
+// The waits that own something are built by constructors, not as aggregates: GCC 12 destroys an
+// aggregate operand of co_await twice. For the same reason a closure made in the co_await itself
+// must not own anything (capture by reference, `this` or plain values); an owning one goes into a
+// std::function variable first.
+template <class F>
+constexpr void CheckWaitPredicate() {
+    static_assert(std::is_trivially_destructible_v<F> || std::is_same_v<F, std::function<bool()>>,
+                  "wait predicate: capture by reference or this, or pass a std::function variable "
+                  "(GCC 12 destroys an owning closure twice inside co_await)");
+}
+
 // Resumes on the first frame, after the one it began in, where the predicate holds (Until)
 // or no longer holds (While).
 struct WaitUntil {
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    explicit WaitUntil(F condition) : predicate(std::move(condition)) {
+        CheckWaitPredicate<F>();
+    }
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
@@ -110,6 +127,11 @@ struct WaitUntil {
 };
 
 struct WaitWhile {
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    explicit WaitWhile(F condition) : predicate(std::move(condition)) {
+        CheckWaitPredicate<F>();
+    }
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
@@ -117,6 +139,7 @@ struct WaitWhile {
 };
 
 struct WaitForOperation {
+    explicit WaitForOperation(std::shared_ptr<AsyncOperation> op) : operation(std::move(op)) {}
     std::shared_ptr<AsyncOperation> operation;
     bool await_ready() const noexcept;
     void await_suspend(Routine::Handle h) const;

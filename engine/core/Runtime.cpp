@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -15,18 +16,6 @@ namespace engine {
 namespace {
 Runtime* current = nullptr;
 
-// A hook that throws is logged and the frame goes on, as the original engine did.
-template <class F>
-void Guard(const char* what, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Debug::LogError(fmt::format("{} in {}", error.what(), what));
-    } catch (...) {
-        Debug::LogError(fmt::format("unknown exception in {}", what));
-    }
-}
-
 // Pre-order walk of an object and its children.
 template <class F>
 void ForSubtree(GameObject& object, F&& visit) {
@@ -35,10 +24,19 @@ void ForSubtree(GameObject& object, F&& visit) {
     for (int i = 0; i < t->childCount(); ++i) ForSubtree(*t->GetChild(i)->gameObject(), visit);
 }
 
-std::vector<GameObject*> Subtree(GameObject& object) {
-    std::vector<GameObject*> all;
-    ForSubtree(object, [&](GameObject& o) { all.push_back(&o); });
+// As Refs, so that a hook destroying part of the tree at once leaves no dangling entry.
+std::vector<Ref<GameObject>> Subtree(GameObject& object) {
+    std::vector<Ref<GameObject>> all;
+    ForSubtree(object, [&](GameObject& o) { all.emplace_back(&o); });
     return all;
+}
+
+// A transform goes only with its object; refused before it is marked, so it keeps answering.
+bool RefuseTransform(const Object& object) {
+    auto* transform = dynamic_cast<const Transform*>(&object);
+    if (!transform) return false;
+    Debug::LogError("Can't destroy Transform component of '" + transform->gameObject()->name + "'.");
+    return true;
 }
 }  // namespace
 
@@ -73,6 +71,7 @@ Runtime& Runtime::Get() {
 // ---------------------------------------------------------------- frame loop
 
 void Runtime::Step(double realDeltaSeconds) {
+    stepping = true;
     double dt = std::clamp(realDeltaSeconds, 0.0, kMaximumDeltaTime);
     clock.frameCount++;
     clock.unscaledDeltaTime = static_cast<float>(dt);
@@ -95,6 +94,8 @@ void Runtime::Step(double realDeltaSeconds) {
     FlushDestroys();
     if (routinesDirty) CompactRoutines();
     if (scenesDirty) CompactScenes();
+    stepping = false;
+    if (quitRequested) Quit();
 }
 
 void Runtime::RunFrames(int count, double deltaSeconds) {
@@ -106,7 +107,9 @@ void Runtime::RunStarts() {
         Component* component = startQueue[i].get();
         if (!component) continue;
         component->startQueued = false;
-        if (component->started || component->IsDestroyPending() || !component->isActiveAndEnabled()) continue;
+        if (component->started || component->IsDestroyPending() || component->owner->IsDestroyPending() ||
+            !component->isActiveAndEnabled())
+            continue;
         component->started = true;
         Guard("Start", [&] { component->Start(); });
     }
@@ -146,30 +149,32 @@ void Runtime::RunFixedSteps() {
     }
 }
 
-void Runtime::SetApplicationPause(bool paused) {
-    for (auto& scene : sceneList)
-        for (std::size_t o = 0; o < scene->objects.size(); ++o) {
-            GameObject* object = scene->objects[o].get();
+void Runtime::ForEachAwoken(const char* what, const std::function<void(Component&)>& call) {
+    // By index throughout: a hook may create objects, or the scene to hold them.
+    for (std::size_t s = 0; s < sceneList.size(); ++s)
+        for (std::size_t o = 0; o < sceneList[s]->objects.size(); ++o) {
+            GameObject* object = sceneList[s]->objects[o].get();
             if (!object || !object->activeInHierarchy()) continue;
             for (std::size_t c = 0; c < object->componentList.size(); ++c) {
+                object = sceneList[s]->objects[o].get();  // a hook may have destroyed it
+                if (!object || c >= object->componentList.size()) break;
                 Component* component = object->componentList[c].get();
-                if (component && component->awoken)
-                    Guard("OnApplicationPause", [&] { component->OnApplicationPause(paused); });
+                if (component && component->awoken) Guard(what, [&] { call(*component); });
             }
         }
 }
 
+void Runtime::SetApplicationPause(bool paused) {
+    ForEachAwoken("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
 void Runtime::Quit() {
     if (quit) return;
-    for (auto& scene : sceneList)
-        for (std::size_t o = 0; o < scene->objects.size(); ++o) {
-            GameObject* object = scene->objects[o].get();
-            if (!object || !object->activeInHierarchy()) continue;
-            for (std::size_t c = 0; c < object->componentList.size(); ++c) {
-                Component* component = object->componentList[c].get();
-                if (component && component->awoken) Guard("OnApplicationQuit", [&] { component->OnApplicationQuit(); });
-            }
-        }
+    if (stepping) {  // the frame under way still walks the scenes; quit once it is over
+        quitRequested = true;
+        return;
+    }
+    ForEachAwoken("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
     quit = true;
     for (std::size_t i = sceneList.size(); i-- > 0;) UnloadNow(*sceneList[i]);
 }
@@ -227,26 +232,36 @@ void Runtime::OnComponentAdded(Component& component) {
         return;
     }
     if (!object.activeInHierarchy()) return;
-    component.awoken = true;
-    Guard("Awake", [&] { component.Awake(); });
-    if (component.isEnabled && object.activeInHierarchy() && !component.IsDestroyPending()) {
-        Guard("OnEnable", [&] { component.OnEnable(); });
-        QueueStart(component);
+    Wake(component);
+}
+
+void Runtime::Wake(Component& component) {
+    Ref<Component> alive = &component;  // a hook may destroy it at once
+    if (!component.awoken) {
+        component.awoken = true;
+        Guard("Awake", [&] { component.Awake(); });
     }
+    if (!alive || !component.isEnabled || !component.owner->activeInHierarchy() || component.IsDestroyPending()) return;
+    SendEnable(component);
+}
+
+void Runtime::SendEnable(Component& component) {
+    Ref<Component> alive = &component;
+    component.enableSent = true;
+    Guard("OnEnable", [&] { component.OnEnable(); });
+    if (alive) QueueStart(component);
+}
+
+void Runtime::SendDisable(Component& component) {
+    if (!component.enableSent) return;
+    component.enableSent = false;
+    Guard("OnDisable", [&] { component.OnDisable(); });
 }
 
 void Runtime::AwakeAndEnable(GameObject& object) {
-    if (!object.activeInHierarchy()) return;
-    for (std::size_t i = 0; i < object.componentList.size(); ++i) {
-        Component* component = object.componentList[i].get();
-        if (!component || component->awoken) continue;
-        component->awoken = true;
-        Guard("Awake", [&] { component->Awake(); });
-        if (component->isEnabled && object.activeInHierarchy() && !component->IsDestroyPending()) {
-            Guard("OnEnable", [&] { component->OnEnable(); });
-            QueueStart(*component);
-        }
-    }
+    Ref<GameObject> alive = &object;
+    for (std::size_t i = 0; alive && object.activeInHierarchy() && i < object.componentList.size(); ++i)
+        if (Component* component = object.componentList[i].get(); component && !component->awoken) Wake(*component);
 }
 
 void Runtime::ActivateHierarchy(GameObject& object) {
@@ -254,39 +269,28 @@ void Runtime::ActivateHierarchy(GameObject& object) {
         ForSubtree(object, [&](GameObject& o) { pendingAwake.emplace_back(&o); });
         return;
     }
-    for (GameObject* o : Subtree(object)) {
-        if (!o->activeInHierarchy()) continue;
-        for (std::size_t i = 0; i < o->componentList.size(); ++i) {
-            Component* component = o->componentList[i].get();
-            if (!component || component == o->transformComponent) continue;
-            if (!component->awoken) {
-                component->awoken = true;
-                Guard("Awake", [&] { component->Awake(); });
-            }
-            if (component->isEnabled && o->activeInHierarchy() && !component->IsDestroyPending()) {
-                Guard("OnEnable", [&] { component->OnEnable(); });
-                QueueStart(*component);
-            }
-        }
-    }
+    for (const Ref<GameObject>& ref : Subtree(object))
+        for (std::size_t i = 0; ref && ref->activeInHierarchy() && i < ref->componentList.size(); ++i)
+            if (Component* component = ref->componentList[i].get(); component && component != ref->transformComponent)
+                Wake(*component);
 }
 
 void Runtime::DeactivateHierarchy(GameObject& object) {
     // Called after the object's flag went off: every object below that was active in the
     // hierarchy (its own flag on) is disabled now.
-    std::vector<GameObject*> affected;
-    affected.push_back(&object);
+    std::vector<Ref<GameObject>> affected;
+    affected.emplace_back(&object);
     for (std::size_t k = 0; k < affected.size(); ++k) {
         Transform* t = affected[k]->transform();
         for (int i = 0; i < t->childCount(); ++i)
-            if (GameObject* child = t->GetChild(i)->gameObject(); child->active) affected.push_back(child);
+            if (GameObject* child = t->GetChild(i)->gameObject(); child->active) affected.emplace_back(child);
     }
-    for (GameObject* o : affected)
-        for (std::size_t i = 0; i < o->componentList.size(); ++i) {
-            Component* component = o->componentList[i].get();
-            if (!component || component == o->transformComponent || !component->awoken) continue;
+    for (const Ref<GameObject>& ref : affected)
+        for (std::size_t i = 0; ref && i < ref->componentList.size(); ++i) {
+            Component* component = ref->componentList[i].get();
+            if (!component || component == ref->transformComponent || !component->awoken) continue;
             StopRoutinesOf(*component);
-            if (component->isEnabled) Guard("OnDisable", [&] { component->OnDisable(); });
+            SendDisable(*component);
         }
 }
 
@@ -297,7 +301,8 @@ void Runtime::QueueStart(Component& component) {
 }
 
 void Runtime::MoveToScene(GameObject& object, Scene& target) {
-    for (GameObject* o : Subtree(object)) {
+    for (const Ref<GameObject>& ref : Subtree(object)) {
+        GameObject* o = ref.get();
         Scene* from = o->ownerScene;
         if (from == &target) continue;
         auto slot = std::find_if(from->objects.begin(), from->objects.end(),
@@ -310,6 +315,7 @@ void Runtime::MoveToScene(GameObject& object, Scene& target) {
 }
 
 void Runtime::RequestDestroy(Object& object, float delaySeconds) {
+    if (RefuseTransform(object)) return;
     if (delaySeconds > 0) {
         delayedDestroys.push_back({clock.time + delaySeconds, Ref<Object>(&object)});
         return;
@@ -320,6 +326,7 @@ void Runtime::RequestDestroy(Object& object, float delaySeconds) {
 }
 
 void Runtime::DestroyNow(Object& object) {
+    if (RefuseTransform(object)) return;
     if (auto* gameObject = dynamic_cast<GameObject*>(&object)) return DestroyObjectNow(*gameObject);
     if (auto* component = dynamic_cast<Component*>(&object)) return DestroyComponentNow(*component);
 }
@@ -330,21 +337,15 @@ void Runtime::DestroyObjectNow(GameObject& object) {
         o.destroyPending = true;
         subtree.emplace_back(&o);
     });
+    for (auto& ref : subtree)
+        for (std::size_t i = 0; ref && i < ref->componentList.size(); ++i)
+            if (Component* c = ref->componentList[i].get()) SendDisable(*c);
     for (auto& ref : subtree) {
-        GameObject* o = ref.get();
-        if (!o || !o->activeInHierarchy()) continue;
-        for (std::size_t i = 0; i < o->componentList.size(); ++i)
-            if (Component* c = o->componentList[i].get(); c && c->awoken && c->isEnabled && c != o->transformComponent)
-                Guard("OnDisable", [&] { c->OnDisable(); });
-    }
-    for (auto& ref : subtree) {
-        GameObject* o = ref.get();
-        if (!o) continue;
-        for (std::size_t i = 0; i < o->componentList.size(); ++i) {
-            Component* c = o->componentList[i].get();
+        for (std::size_t i = 0; ref && i < ref->componentList.size(); ++i) {
+            Component* c = ref->componentList[i].get();
             if (!c) continue;
             StopRoutinesOf(*c);
-            if (c->awoken && c != o->transformComponent) Guard("OnDestroy", [&] { c->OnDestroy(); });
+            if (c->awoken && c != ref->transformComponent) Guard("OnDestroy", [&] { c->OnDestroy(); });
         }
     }
     if (GameObject* root = subtree.front().get(); root && root->transform()->parentTransform) {
@@ -363,17 +364,14 @@ void Runtime::DestroyObjectNow(GameObject& object) {
 }
 
 void Runtime::DestroyComponentNow(Component& component) {
-    GameObject& object = *component.owner;
-    if (&component == object.transformComponent) {
-        Debug::LogError("Can't destroy Transform component of '" + object.name + "'.");
-        return;
-    }
+    Ref<GameObject> owner = component.owner;  // a hook may destroy it, or the component, at once
+    Ref<Component> alive = &component;
     component.destroyPending = true;
     StopRoutinesOf(component);
-    if (component.awoken && component.isEnabled && object.activeInHierarchy())
-        Guard("OnDisable", [&] { component.OnDisable(); });
-    if (component.awoken) Guard("OnDestroy", [&] { component.OnDestroy(); });
-    for (auto& slot : object.componentList)
+    SendDisable(component);
+    if (alive && component.awoken) Guard("OnDestroy", [&] { component.OnDestroy(); });
+    if (!owner || !alive) return;
+    for (auto& slot : owner->componentList)
         if (slot.get() == &component) slot.reset();
     scenesDirty = true;
 }
@@ -514,8 +512,9 @@ void Runtime::ResumeRoutines(bool endOfFrame) {
 }
 
 void Runtime::ResumeEntry(std::size_t index, bool endOfFrame) {
-    RoutineEntry& entry = routines[index];
+    const RoutineEntry& entry = routines[index];
     if (!entry.root || entry.stopped || entry.running) return;
+    const std::uint64_t id = entry.id;  // a wait's predicate may start routines and move the entries
     Routine::Handle leaf = entry.root;
     while (leaf.promise().child) leaf = leaf.promise().child;
     bool ready = false;
@@ -523,7 +522,7 @@ void Runtime::ResumeEntry(std::size_t index, bool endOfFrame) {
         ready = IsReady(leaf.promise().wait, endOfFrame);
     } catch (const std::exception& error) {
         Debug::LogError(fmt::format("{} in a routine's wait", error.what()));
-        StopRoutine(entry.id);
+        StopRoutine(id);
         return;
     }
     if (!ready) return;

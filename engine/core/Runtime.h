@@ -44,7 +44,8 @@ public:
     void RunFrames(int count, double deltaSeconds);
 
     void SetApplicationPause(bool paused);
-    // Calls OnApplicationQuit on every component and unloads everything.
+    // Calls OnApplicationQuit on every component and unloads everything; asked for during a
+    // frame, it happens when that frame ends.
     void Quit();
     bool hasQuit() const { return quit; }
 
@@ -111,6 +112,10 @@ private:
     void ActivateHierarchy(GameObject& object);
     void DeactivateHierarchy(GameObject& object);
     void AwakeAndEnable(GameObject& object);
+    void Wake(Component& component);  // Awake if not yet, then OnEnable if enabled and active
+    // OnEnable (and a Start to come), OnDisable: always in pairs, whatever the order of events.
+    void SendEnable(Component& component);
+    void SendDisable(Component& component);
     void QueueStart(Component& component);
     void MoveToScene(GameObject& object, Scene& target);
     void RequestDestroy(Object& object, float delaySeconds);
@@ -131,6 +136,7 @@ private:
     // Frame passes.
     void RunStarts();
     void ForEachComponent(void (*call)(Component&));
+    void ForEachAwoken(const char* what, const std::function<void(Component&)>& call);
     void RunFixedSteps();
 
     // Routines.
@@ -157,6 +163,8 @@ private:
     bool routinesDirty = false;
     bool scenesDirty = false;
     bool quit = false;
+    bool stepping = false;       // inside Step: a Quit waits for the frame to end
+    bool quitRequested = false;
     std::vector<std::unique_ptr<RuntimeModule>> modules;
     std::unordered_map<std::type_index, RuntimeModule*> moduleIndex;
 };

@@ -30,6 +30,12 @@ void SceneManager::RegisterScene(int buildIndex, std::string name, Builder build
 
 bool SceneManager::HasScene(int buildIndex) { return SceneRegistry::Find(buildIndex) != nullptr; }
 
+int SceneManager::sceneCountInBuildSettings() {
+    int count = 0;
+    while (HasScene(count)) ++count;
+    return count;
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     return Runtime::Get().QueueLoad(buildIndex, mode, false);
 }

@@ -18,6 +18,8 @@ public:
 
     static void RegisterScene(int buildIndex, std::string name, Builder builder);
     static bool HasScene(int buildIndex);
+    // Registered scenes counted from build index 0 up to the first gap, as a build lists them.
+    static int sceneCountInBuildSettings();
     // Starts a load that completes at the start of the next frame. A single load unloads
     // every other scene first, except the objects kept across loads.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
