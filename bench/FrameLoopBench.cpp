@@ -2,25 +2,11 @@
 // and the heap allocations a steady-state frame makes (there should be none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "bench/AllocationCounter.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -45,13 +31,13 @@ void BM_Frame(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) engine::GameObject::Create("Waiter")->AddComponent<Waiter>();
     runtime.RunFrames(120, 1.0 / 60.0);  // past start-up: every component started, every routine waiting
 
-    long before = allocations.load();
+    long before = bench::Allocations();
     long frames = 0;
     for (auto _ : state) {
         runtime.Step(1.0 / 60.0);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(allocations.load() - before) / double(frames);
+    state.counters["allocs_per_frame"] = double(bench::Allocations() - before) / double(frames);
 }
 BENCHMARK(BM_Frame);
 
