@@ -68,6 +68,12 @@ Runtime& Runtime::Get() {
     return *current;
 }
 
+// A hook may make a module on first use, so the list is walked by index.
+template <class F>
+void Runtime::ForEachModule(F&& call) {
+    for (std::size_t i = 0; i < modules.size(); ++i) call(*modules[i]);
+}
+
 // ---------------------------------------------------------------- frame loop
 
 void Runtime::Step(double realDeltaSeconds) {
@@ -81,14 +87,14 @@ void Runtime::Step(double realDeltaSeconds) {
 
     MainThread::RunPending();
     ProcessLoads();
-    for (auto& module : modules) module->OnFrameStart();
+    ForEachModule([&](RuntimeModule& module) { module.OnFrameStart(); });
     RunStarts();
     RunFixedSteps();
     ForEachComponent([](Component& c) { c.Update(); });
     ResumeRoutines(false);
-    for (auto& module : modules) module->OnAfterRoutines();
+    ForEachModule([&](RuntimeModule& module) { module.OnAfterRoutines(); });
     ForEachComponent([](Component& c) { c.LateUpdate(); });
-    for (auto& module : modules) module->OnAfterLateUpdate();
+    ForEachModule([&](RuntimeModule& module) { module.OnAfterLateUpdate(); });
     clock.endOfFramePass++;
     ResumeRoutines(true);
     FlushDestroys();
@@ -144,7 +150,7 @@ void Runtime::RunFixedSteps() {
         clock.fixedTime += step;
         clock.inFixedStep = true;
         ForEachComponent([](Component& c) { c.FixedUpdate(); });
-        for (auto& module : modules) module->OnAfterFixedStep();
+        ForEachModule([&](RuntimeModule& module) { module.OnAfterFixedStep(); });
         clock.inFixedStep = false;
     }
 }
@@ -458,7 +464,7 @@ void Runtime::LoadNow(const PendingLoad& load) {
 
 void Runtime::UnloadNow(Scene& scene) {
     scene.unloading = true;
-    for (auto& module : modules) module->OnSceneUnloading(scene);
+    ForEachModule([&](RuntimeModule& module) { module.OnSceneUnloading(scene); });
     for (std::size_t o = 0; o < scene.objects.size(); ++o) {
         GameObject* object = scene.objects[o].get();
         if (object && !object->transform()->parentTransform) DestroyObjectNow(*object);

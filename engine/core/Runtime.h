@@ -139,6 +139,9 @@ private:
     void ForEachAwoken(const char* what, const std::function<void(Component&)>& call);
     void RunFixedSteps();
 
+    template <class F>
+    void ForEachModule(F&& call);
+
     // Routines.
     Coroutine StartRoutine(Component& owner, Routine routine);
     void StopRoutine(std::uint64_t id);
