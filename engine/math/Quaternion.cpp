@@ -55,19 +55,20 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
 }
 
 Vector3 Quaternion::eulerAngles() const {
-    // Inverse of Euler's z-x-y order: read the rotation matrix of q = qy * qx * qz.
-    glm::mat3 m = glm::mat3_cast(glm());
-    float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float ex = std::asin(sinX);
-    float ey, ez;
-    if (std::fabs(sinX) < 0.9999f) {
+    // Inverse of Euler's z-x-y order: read the rotation matrix of q = qy * qx * qz. Worked in
+    // double, so that y and z stay right up to a hair from x = +-90, where they are ill-conditioned.
+    glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(w, x, y, z)));
+    double cosX = std::hypot(m[0][1], m[1][1]);
+    double ex = std::atan2(-m[2][1], cosX), ey, ez;
+    if (cosX > 1e-9) {
         ey = std::atan2(m[2][0], m[2][2]);
         ez = std::atan2(m[0][1], m[1][1]);
-    } else {
+    } else {  // gimbal lock: only y and z together are known; z is taken as 0
         ey = std::atan2(-m[0][2], m[0][0]);
-        ez = 0.0f;
+        ez = 0.0;
     }
-    return {Wrap360(ex * kRadToDeg), Wrap360(ey * kRadToDeg), Wrap360(ez * kRadToDeg)};
+    return {Wrap360(static_cast<float>(ex * kRadToDeg)), Wrap360(static_cast<float>(ey * kRadToDeg)),
+            Wrap360(static_cast<float>(ez * kRadToDeg))};
 }
 
 Quaternion Quaternion::operator*(const Quaternion& o) const { return Quaternion(glm() * o.glm()); }
