@@ -2,7 +2,7 @@
 // events to a receiver), and the heap allocations a steady-state frame makes (there should be none).
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
+#include "bench/SteadyFrames.h"
 
 #include <memory>
 #include <string_view>
@@ -81,15 +81,7 @@ void BM_Animators(benchmark::State& state) {
         object->AddComponent<Action>();
         object->AddComponent<Driver>(i)->animator = animator;
     }
-    runtime.RunFrames(120, 1.0 / 60.0);  // past start-up: every component started
-
-    long before = bench::Allocations();
-    long frames = 0;
-    for (auto _ : state) {
-        runtime.Step(1.0 / 60.0);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = double(bench::Allocations() - before) / double(frames);
+    bench::MeasureSteadyFrames(state, runtime);
 }
 BENCHMARK(BM_Animators);
 

@@ -2,7 +2,7 @@
 // and the heap allocations a steady-state frame makes (there should be none).
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
+#include "bench/SteadyFrames.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -29,15 +29,7 @@ void BM_Frame(benchmark::State& state) {
     engine::Runtime runtime;
     for (int i = 0; i < 1000; ++i) engine::GameObject::Create("Empty")->AddComponent<EmptyUpdate>();
     for (int i = 0; i < 100; ++i) engine::GameObject::Create("Waiter")->AddComponent<Waiter>();
-    runtime.RunFrames(120, 1.0 / 60.0);  // past start-up: every component started, every routine waiting
-
-    long before = bench::Allocations();
-    long frames = 0;
-    for (auto _ : state) {
-        runtime.Step(1.0 / 60.0);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = double(bench::Allocations() - before) / double(frames);
+    bench::MeasureSteadyFrames(state, runtime);
 }
 BENCHMARK(BM_Frame);
 

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/SteadyFrames.h"
 
 #include <vector>
 
@@ -69,15 +70,7 @@ void BM_FrameWithTweens(benchmark::State& state) {
     engine::Runtime runtime;
     std::vector<float> values(40, 0.0f);
     StartTweens(values);
-    runtime.RunFrames(120, 1.0 / 60.0);
-
-    long before = bench::Allocations();
-    long frames = 0;
-    for (auto _ : state) {
-        runtime.Step(1.0 / 60.0);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = double(bench::Allocations() - before) / double(frames);
+    bench::MeasureSteadyFrames(state, runtime);
 }
 BENCHMARK(BM_FrameWithTweens);
 
