@@ -1,0 +1,27 @@
+#include "engine/platform/AndroidVibrator.h"
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+namespace {
+std::vector<VibrationPulse>& Recorded() {
+    static std::vector<VibrationPulse> pulses;
+    return pulses;
+}
+}  // namespace
+
+AndroidVibrator* AndroidVibrator::GetSystemService(std::string_view name) {
+    static AndroidVibrator service;
+    return name == "vibrator" ? &service : nullptr;
+}
+
+void AndroidVibrator::Vibrate(std::int64_t milliseconds) {
+    const Runtime* runtime = Runtime::Current();
+    Recorded().push_back({runtime ? runtime->clock.frameCount : 0, runtime ? runtime->clock.time : 0.0, milliseconds});
+}
+
+const std::vector<VibrationPulse>& AndroidVibrator::Pulses() { return Recorded(); }
+
+void AndroidVibrator::Reset() { Recorded().clear(); }
+
+}  // namespace engine
