@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/AdsCommands.h"
+#include "app/Subsystems.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +14,8 @@
 namespace app {
 
 GameHost::GameHost(const HostOptions& options) : fps(options.fps > 0 ? options.fps : 60) {
+    RegisterSubsystems();
+    StartAdsStandIn(options.adsMode);
     engine::Debug::SetLogForced(options.engineLog);
     engine::Debug::SetEcho(options.engineLog);
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace engine {
 class Runtime;
@@ -15,6 +16,7 @@ struct HostOptions {
     int fps = 60;
     bool engineLog = false;
     std::filesystem::path contentDir;
+    std::string adsMode;  // what the advert stand-in serves: video (default), interstitial, none, offline
 };
 
 // One run of the game: the engine runtime with the game's content, its save folder and clock.

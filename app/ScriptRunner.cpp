@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "app/CommandRunner.h"
+#include "app/Subsystems.h"
 
 namespace app {
 
 int RunScript(std::istream& script, const HostOptions& options, std::ostream& out, std::ostream& err) {
     // The whole script is checked before anything runs, so a typo costs no run.
+    RegisterSubsystems();
     std::vector<Command> commands;
     bool wellFormed = true;
     std::string text;

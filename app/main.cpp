@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     cli.add_option("--fps", options.fps, "frames per second of the game clock")->check(CLI::Range(1, 1000));
     cli.add_flag("--engine-log", options.engineLog, "keep the engine log on and print it to stderr");
     cli.add_option("--content", contentDir, "a folder of data tables to use in place of the built-in ones");
+    cli.add_option("--ads", options.adsMode, "what the advert stand-in serves at start: video (default), interstitial, none, offline")
+        ->check(CLI::IsMember({"video", "interstitial", "none", "offline"}));
 
     std::string scriptPath;
     auto* run = cli.add_subcommand("run", "run a script headless on the manual clock ('-' reads standard input)");

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ public:
     float duration = 5.0f;  // seconds of one run
     bool loop = true;
     bool playOnAwake = true;
+    Color startColor = Color::white();  // the colour new particles take
 
     void Play();
     // Stops a playing system and tells the object's ParticleSystemStoppedHandler components.

@@ -9,4 +9,9 @@ Material* Renderer::GetMaterial(int slot) {
     return &materials[static_cast<std::size_t>(slot)];
 }
 
+Texture Renderer::GetShownTexture(std::string_view propertyName) const {
+    if (overrides.HasTexture(propertyName)) return overrides.GetTexture(propertyName);
+    return materials.empty() ? Texture{} : materials.front().GetTexture(propertyName);
+}
+
 }  // namespace engine

@@ -1,0 +1,27 @@
+#include "app/Subsystems.h"
+
+#include "app/AdsCommands.h"
+#include "app/AdsDump.h"
+#include "app/FlowDump.h"
+#include "app/PlayerDump.h"
+#include "app/SoundDump.h"
+#include "app/UiCommands.h"
+#include "app/UiDump.h"
+
+namespace app {
+
+void RegisterSubsystems() {
+    static const bool registered = [] {
+        RegisterFlowDump();
+        RegisterUiCommands();
+        RegisterUiDump();
+        RegisterPlayerDump();
+        RegisterSoundDump();
+        RegisterAdsCommands();
+        RegisterAdsDump();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/UiListing.h"
+
+namespace app {
+
+// One visible screen: the object its elements hang under (the nearest screen component, or
+// else the top panel of its canvas) and its shown elements, back to front.
+struct ScreenListing {
+    engine::Ref<engine::GameObject> root;
+    std::string name;
+    std::vector<engine::UiElement> elements;  // texts that label a button are folded into it
+};
+
+// The visible screens in draw order. A screen whose elements are drawn apart appears once per run.
+std::vector<ScreenListing> VisibleScreens();
+// The number each button and input field gets in a listing of `screens`: 1, 2 ... in order.
+std::vector<engine::Ref<engine::GameObject>> NumberedControls(const std::vector<ScreenListing>& screens);
+
+// The listing `ui` prints and `play` draws: each screen with its texts and its numbered buttons,
+// greyed ones marked (and dimmed with terminal colours when `dim` is set). Its numbers become the
+// ones commands take.
+std::string FormatScreens(const std::vector<ScreenListing>& screens, bool dim);
+
+// An object named by a command: a number from the last listing, a name, or a path of names
+// ("UiMainLobby/btnBattle"). Of several objects by that name the one a tap reaches is taken.
+struct Target {
+    engine::Ref<engine::GameObject> object;
+    std::string error;  // why there is none
+};
+Target ResolveTarget(const std::string& spec);
+
+// tap, press, release, hold, touch and ui. Safe to call more than once.
+void RegisterUiCommands();
+
+}  // namespace app

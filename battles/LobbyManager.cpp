@@ -1,0 +1,7 @@
+#include "battles/LobbyManager.h"
+
+namespace game {
+
+void LobbyManager::Awake() { instance = this; }
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "content/scenes/GymScene.h"
+
+#include "content/scenes/PlayScene.h"
+#include "content/templates/PlayerTemplate.h"
+#include "engine/core/SceneManager.h"
+
+namespace game {
+namespace {
+
+void BuildGymScene(engine::Scene&) {
+    PlayScene scene = BuildPlayScene(TypeMap::Lifting);
+    BuildGymPlayer(scene);
+}
+
+}  // namespace
+
+void RegisterGymScene() { engine::SceneManager::RegisterScene(kGymSceneIndex, "Gym", BuildGymScene); }
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+class UiController;
+
+// Builds the master scene's screen canvas: the registry, the currency bar, the loading panel and
+// stand-in popups for the screens the registry opens that have no content of their own yet.
+// Called inside the master scene's build scope; returns the registry.
+UiController* BuildMasterCanvas();
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "content/scenes/MasterScene.h"
+
+#include <memory>
+#include <string_view>
+
+#include "content/ContentData.h"
+#include "content/scenes/GymScene.h"
+#include "content/scenes/MasterCanvas.h"
+#include "content/scenes/SceneLayout.h"
+#include "economy/DataUpgrade.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "framework/CameraController.h"
+#include "framework/DataColor.h"
+#include "framework/DataConversation.h"
+#include "framework/GameManager.h"
+#include "framework/PlayerDataManager.h"
+#include "framework/PrefabStorage.h"
+#include "framework/SaveData.h"
+#include "gameplay/DataMuscleUp.h"
+#include "gameplay/DataTextureSkin.h"
+#include "screens/UiController.h"
+#include "screens/UiMainLobby.h"
+
+namespace game {
+namespace {
+using engine::GameObject;
+
+// Closed until the gym's set-up shows it.
+UiMainLobby* BuildLobbyHud(UiController& registry) {
+    GameObject* root = scene_layout::Element("UiMainLobby", registry.transform(), scene_layout::kFullScreen);
+    auto* hud = root->AddComponent<UiMainLobby>();
+    root->SetActive(false);
+    return hud;
+}
+
+CameraController* BuildMainCamera() {
+    GameObject* object = GameObject::Create("Main Camera");
+    object->tag = "MainCamera";
+    auto* controller = object->AddComponent<CameraController>();
+    controller->Camera = object->AddComponent<engine::Camera>();
+    return controller;
+}
+
+void BuildPrefabStorage() {
+    GameObject* storage = GameObject::Create("PrefabStorage");
+    auto* prefabs = storage->AddComponent<PrefabStorage>();
+    GameObject* fxWin = GameObject::Create("fxWinPrefab", storage->transform());
+    fxWin->SetActive(false);
+    prefabs->fxWinPrefab = fxWin;
+}
+
+template <class Asset>
+std::shared_ptr<Asset> FromText(std::string_view table) {
+    return std::make_shared<Asset>(Asset::FromJson(ContentData::Text(table)));
+}
+
+// The player data component comes first: the game manager reads the level record through it
+// when it is created.
+void BuildMasterScene(engine::Scene&) {
+    GameObject* data = GameObject::Create("PlayerDataManager");
+    auto* playerData = data->AddComponent<PlayerDataManager>();
+    playerData->DataTextureSkin = ContentData::Load<game::DataTextureSkin>("skins.json");
+    data->AddComponent<game::SaveData>();
+
+    UiController* registry = BuildMasterCanvas();
+    registry->UiMainLobby = BuildLobbyHud(*registry);
+    CameraController* camera = BuildMainCamera();
+    BuildPrefabStorage();
+
+    auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    manager->levelConstraint = std::make_shared<LevelConstraint>();
+    manager->levelConstraint->startIndexes = {kGymSceneIndex};  // the levels are the play scenes
+    manager->UiController = registry;
+    manager->MainCamera = camera;
+    manager->DataMuscleUp = ContentData::Load<game::DataMuscleUp>("weights.json");
+    manager->DataUpgrade = ContentData::Load<game::DataUpgrade>("upgrades.json");
+    manager->DataConversation = FromText<game::DataConversation>("DataConversation.json");
+    manager->dataColor = FromText<DataColor>("DataColor.json");
+}
+
+}  // namespace
+
+void RegisterMasterScene() { engine::SceneManager::RegisterScene(kMasterSceneIndex, "Master", BuildMasterScene); }
+
+}  // namespace game

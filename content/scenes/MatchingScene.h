@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game {
+
+constexpr int kMatchingSceneIndex = 3;
+
+// Build index 3, the matching map.
+void RegisterMatchingScene();
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "content/scenes/OpenWorldScene.h"
+
+#include "battles/MobManager.h"
+#include "content/scenes/PlayScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "gameplay/BalloonRacingController.h"
+#include "gameplay/CamDollyTrackController.h"
+#include "gameplay/Player.h"
+
+namespace game {
+namespace {
+
+void BuildOpenWorldScene(engine::Scene&) {
+    PlayScene scene = BuildPlayScene(TypeMap::MapAll);
+    scene.controller->player = engine::GameObject::Create("Player")->AddComponent<Player>();
+    scene.controller->mobManager = engine::GameObject::Create("MobManager")->AddComponent<MobManager>();
+    engine::GameObject::Create("CamDollyTrackController")->AddComponent<CamDollyTrackController>();
+}
+
+}  // namespace
+
+void RegisterOpenWorldScene() { engine::SceneManager::RegisterScene(kOpenWorldSceneIndex, "OpenWorld", BuildOpenWorldScene); }
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gameplay/TypeMap.h"
+
+namespace game {
+
+class BalloonRacingController;
+class LobbyManager;
+
+// What every play scene holds: its level manager and its mode controller of one map type.
+struct PlayScene {
+    LobbyManager* levelManager;
+    BalloonRacingController* controller;
+};
+
+// Builds them into the scene being loaded.
+PlayScene BuildPlayScene(TypeMap typeMap);
+
+}  // namespace game

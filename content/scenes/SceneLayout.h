@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game::scene_layout {
+
+// A rectangle in its parent: anchors, pivot, anchored position and size beyond the anchors.
+struct Layout {
+    engine::Vector2 anchorMin{0.5f, 0.5f};
+    engine::Vector2 anchorMax{0.5f, 0.5f};
+    engine::Vector2 pivot{0.5f, 0.5f};
+    engine::Vector2 position;
+    engine::Vector2 size{100, 100};
+};
+
+inline constexpr Layout kFullScreen{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+
+// A screen-space canvas laid out for the 1080 x 1920 reference screen.
+engine::Canvas* ScreenCanvas(const std::string& name, engine::Transform* parent, int sortingOrder);
+engine::GameObject* Element(const std::string& name, engine::Transform* parent, const Layout& layout);
+engine::Image* Picture(const std::string& name, engine::Transform* parent, const Layout& layout, const std::string& sprite);
+engine::Text* Label(const std::string& name, engine::Transform* parent, const Layout& layout, const std::string& text);
+// A button with its image and a caption child.
+engine::Button* Control(const std::string& name, engine::Transform* parent, const Layout& layout,
+                        const std::string& sprite, const std::string& caption);
+
+}  // namespace game::scene_layout

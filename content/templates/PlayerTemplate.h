@@ -1,0 +1,20 @@
+#pragma once
+
+namespace game {
+
+class Player;
+struct PlayScene;
+
+// The player's figure and what comes with it:
+// - templates: "Characters/Player" (four model variants, each with animator, body mesh with a
+//   blend shape, face, hand and wing anchors and a height point), one per weight of the weights
+//   table (at its `item` path) and "UI/UiMuscleUp" (the floating gain text);
+// - in the gym: the figure with its height markers and lifting cameras, and the gym's controls
+//   (lift button with its cooldown fill and tap hint, sell button) and figure displays (muscle
+//   counter, sale label, height and record labels, spawn anchor of the gain texts), handed to the
+//   game manager and the lobby HUD where they have none.
+void RegisterPlayerTemplates();
+// Builds the gym's figure into the scene being loaded; returns it.
+Player* BuildGymPlayer(const PlayScene& scene);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "screens/Tutorial.h"
+
+namespace game {
+
+void Tutorial::StopTutUpgrade() {}
+
+}  // namespace game

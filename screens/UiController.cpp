@@ -1,0 +1,214 @@
+#include "screens/UiController.h"
+
+#include <string_view>
+
+#include "engine/core/Debug.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "framework/PlayerDataManager.h"
+#include "framework/SoundManager.h"
+#include "framework/Yielders.h"
+#include "screens/Tutorial.h"
+#include "screens/UICanvas.h"
+#include "screens/UiWin.h"
+
+namespace game {
+namespace {
+
+constexpr int kTutUpgrade = 4;
+constexpr int kTutDoubleHand = 3;
+constexpr int kOfferDoubleHand = 0;
+constexpr int kOfferDoubleLuck = 3;
+
+// A panel the scene did not provide is logged and skipped, so that one missing reference does not
+// stop the rest of an operation.
+bool Present(const void* target, std::string_view what) {
+    if (target) return true;
+    engine::Debug::LogWarning(std::string("UiController: no ") + std::string(what));
+    return false;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool value, std::string_view what) {
+    if (Present(object.get(), what)) object->SetActive(value);
+}
+
+void ShowScreen(const engine::Ref<UICanvas>& screen, bool value, std::string_view what) {
+    if (Present(screen.get(), what)) screen->Show(value, true);
+}
+
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, int index, std::string_view what) {
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        engine::Debug::LogWarning(std::string("UiController: no ") + std::string(what) + " " + std::to_string(index));
+        return nullptr;
+    }
+    return list[static_cast<std::size_t>(index)].get();
+}
+
+void PlaySound(SoundManager::GameSound sound) {
+    if (SoundManager* manager = SoundManager::Instance()) manager->PlayFxSound(sound);
+}
+
+bool IsTutDone(int id) { return PlayerDataManager::Instance && PlayerDataManager::Instance->IsIdTutLifting(id); }
+
+}  // namespace
+
+void UiController::Init() { isTutUpgrade = IsTutDone(kTutUpgrade); }
+
+void UiController::OpenUiWin(int gold) {
+    ShowScreen(UiWin, true, "UiWin");
+    if (UiWin) UiWin->Init(gold);
+}
+
+void UiController::OpenUiLose() { ShowScreen(UiLose, true, "UiLose"); }
+
+void UiController::SetLayer(int sortLayer) {
+    if (Present(joystick.get(), "joystick")) joystick->sortingOrder = sortLayer;
+    SetActive(objImage, sortLayer == 0, "objImage");
+}
+
+void UiController::OpenShopCharacter() { ShowScreen(ShopCharacter, true, "ShopCharacter"); }
+
+void UiController::OpenPopupReward(const RewardEndGame& /*reward*/, TypeDialogReward /*type*/) {
+    if (PopupRewardEndGame && PopupRewardEndGame->IsShow()) return;
+    ShowScreen(PopupRewardEndGame, true, "PopupRewardEndGame");
+}
+
+void UiController::OpenPopupChestKey(const RewardEndGame& /*reward*/) {
+    ShowScreen(PopupChestKey, true, "PopupChestKey");
+}
+
+void UiController::OpenLuckyWheel() { ShowScreen(LuckyWheel, true, "LuckyWheel"); }
+
+void UiController::OpenLoading(bool isLoading) { SetActive(Loading, isLoading, "Loading"); }
+
+void UiController::OpenLoadingTime(float time) { StartCoroutine(LoadingTime(time)); }
+
+engine::Routine UiController::LoadingTime(float time) {
+    OpenLoading(true);
+    co_await Yielders::Get(time);
+    OpenLoading(false);
+}
+
+void UiController::OpenUiUpgrade(bool isShow) {
+    if (!isTutUpgrade) {
+        isTutUpgrade = true;
+        if (PlayerDataManager::Instance) PlayerDataManager::Instance->SetIdTutLifting(kTutUpgrade, 1);
+        if (Present(tutorial.get(), "tutorial")) tutorial->StopTutUpgrade();
+    }
+    SetActive(UiUpgrade, isShow, "UiUpgrade");
+}
+
+void UiController::OpenUiRacing(bool isShow) { SetActive(UiRacing, isShow, "UiRacing"); }
+
+void UiController::OpenUiBattleTime(float /*time*/, bool /*isBattle*/) { SetActive(UiBattleTime, true, "UiBattleTime"); }
+
+void UiController::OpenPopUp(bool isShow, int index) {
+    if (isShow) PlaySound(SoundManager::GameSound::PopUp);
+    SetActive(PopupBuff, isShow, "PopupBuff");
+    for (const auto& panel : BuffClick)
+        if (panel) panel->SetActive(false);
+    if (index == kOfferDoubleHand) {
+        const bool forVideo = IsTutDone(kTutDoubleHand);
+        SetActive(objAds, forVideo, "objAds");
+        if (Present(imgAccept.get(), "imgAccept")) imgAccept->sprite = spriteAccepts[forVideo ? 1 : 0];
+    }
+    if (index < 0) return;
+    if (index < static_cast<int>(BuffClick.size())) SetActive(BuffClick[static_cast<std::size_t>(index)], true, "BuffClick");
+}
+
+void UiController::OpenBooster(int index) {
+    PlaySound(SoundManager::GameSound::PopUp);
+    for (const auto& panel : booster)
+        if (panel) panel->SetActive(false);
+    if (engine::GameObject* panel = At(booster, index, "booster")) panel->SetActive(true);
+}
+
+void UiController::OpenFakeMatching(bool isShow) { SetActive(fakeMatching, isShow, "fakeMatching"); }
+
+void UiController::OpenBxhEndGame(bool isShow) { SetActive(bxhEndGame, isShow, "bxhEndGame"); }
+
+void UiController::OpenBxhGlobal(bool isShow) { SetActive(bxhGlobal, isShow, "bxhGlobal"); }
+
+void UiController::OpenFxPhao() {
+    for (const auto& fx : fxPhao)
+        if (fx) fx->Play();
+    PlaySound(SoundManager::GameSound::PhaoHoa);
+}
+
+void UiController::OpenIconCooldown(int index) {
+    if (engine::GameObject* icon = At(uiCooldown, index, "uiCooldown")) icon->SetActive(true);
+}
+
+void UiController::UnloadCooldown() {
+    for (const auto& icon : uiCooldown)
+        if (icon) icon->SetActive(false);
+}
+
+void UiController::OpenUiShowBuff(bool isShow) { SetActive(UiShowBuff, isShow, "UiShowBuff"); }
+
+void UiController::ShowUiGacha(bool isShow, NpcGacha* /*npcGacha*/) { SetActive(uigacha, isShow, "uigacha"); }
+
+void UiController::ShowNotifyPk(const std::string& /*content*/) { SetActive(notifyStatusPk, true, "notifyStatusPk"); }
+
+void UiController::OpenGacha(TypeEquipment /*typeEquipment*/, bool /*isVideo*/, const ItemGacha& /*item*/) {
+    SetActive(uiGachapon, true, "uiGachapon");
+}
+
+void UiController::OpenShowUiPk(const std::string& /*player*/, const std::string& /*cp*/, AiMove* /*ai*/) {
+    const bool gachaShown = uigacha && uigacha->activeInHierarchy();
+    const bool collectionShown = shopGachaCharacter && shopGachaCharacter->activeInHierarchy();
+    if (gachaShown || collectionShown) return;
+    SetActive(uiNotifyPk, true, "uiNotifyPk");
+}
+
+void UiController::TutPump() {
+    if (!Present(tutorial.get(), "tutorial")) return;
+    tutorial->gameObject()->SetActive(true);
+    if (engine::GameObject* step = At(tutorial->tutAction, 3, "tutAction")) step->SetActive(true);
+    if (engine::GameObject* step = At(tutorial->tutAction, 2, "tutAction")) step->SetActive(false);
+}
+
+void UiController::TutGrow() {
+    if (!Present(tutorial.get(), "tutorial")) return;
+    tutorial->gameObject()->SetActive(true);
+    if (engine::GameObject* step = At(tutorial->tutAction, 0, "tutAction")) step->SetActive(true);
+}
+
+void UiController::TutSell() {
+    if (!Present(tutorial.get(), "tutorial")) return;
+    tutorial->gameObject()->SetActive(true);
+    if (engine::GameObject* step = At(tutorial->tutAction, 1, "tutAction")) step->SetActive(true);
+}
+
+void UiController::OpenPopupLuck(bool isShow, bool /*isPet*/, const std::string& /*content*/) {
+    OpenPopUp(isShow, kOfferDoubleLuck);
+}
+
+void UiController::OpenShowUiShopGacha(bool isShow) { SetActive(shopGachaCharacter, isShow, "shopGachaCharacter"); }
+
+void UiController::UnPopup() {
+    for (const auto& panel : BuffClick)
+        if (panel) panel->SetActive(false);
+    SetActive(PopupBuff, false, "PopupBuff");
+}
+
+void UiController::ShowBubble(int index, bool isShow) {
+    if (Present(objBubbleReward.get(), "objBubbleReward") && objBubbleReward->activeSelf() != isShow)
+        objBubbleReward->SetActive(isShow);
+    engine::GameObject* bubble = At(uiBubbleRewards, index, "uiBubbleRewards");
+    if (!bubble || bubble->activeSelf()) return;
+    bubble->SetActive(isShow);
+    if (engine::GameObject* first = uiBubbleRewards.front().get(); first && first->transform()->parent())
+        first->transform()->parent()->gameObject()->SetActive(true);
+}
+
+void UiController::UnBubble() {
+    if (!uiBubbleRewards.empty() && uiBubbleRewards.front() && uiBubbleRewards.front()->transform()->parent())
+        uiBubbleRewards.front()->transform()->parent()->gameObject()->SetActive(false);
+    for (const auto& bubble : uiBubbleRewards)
+        if (bubble) bubble->SetActive(false);
+}
+
+}  // namespace game

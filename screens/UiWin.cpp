@@ -1,0 +1,7 @@
+#include "screens/UiWin.h"
+
+namespace game {
+
+void UiWin::Init(int /*gold*/) {}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+#include "screens/UICanvas.h"
+
+namespace game {
+
+// The win screen. Its payouts come with the end-of-level screens; until then it opens and closes.
+class UiWin : public UICanvas {
+public:
+    // Prepares the screen once it is shown; `gold` is not used.
+    virtual void Init(int gold);
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+#include "screens/UICanvas.h"
+
+namespace game {
+
+// The consent popup of the very first start: shown once per installation ("showGDPR"), it
+// records whether the player agreed to personalised advertising ("agreeGDPR": 1 agree, 2 refuse).
+// Closing it runs its close action, which continues the start-up.
+class PopupGDPR : public UICanvas {
+public:
+    // True when the popup was shown before; otherwise marks it shown, shows it and returns false.
+    bool IsChecked();
+    void OnClickAgree();
+    void OnClikNoAgree();
+};
+
+}  // namespace game
