@@ -39,7 +39,9 @@ CommandResult Ads(CommandRunner& runner, const Command& command) {
         return CommandResult::Ok;
     }
     auto mode = a.size() == 1 ? sdk::ParseAdsMode(a[0]) : std::nullopt;
-    if (!mode) return runner.Fail(command, "usage: ads video|interstitial|none|offline, ads show PLACEMENT or ads retry PLACEMENT");
+    if (!mode)
+        return runner.Fail(command,
+                           "usage: ads video|interstitial|none|offline, ads show PLACEMENT or ads retry PLACEMENT");
     sdk::AdsSdk::SetMode(*mode);
     return CommandResult::Ok;
 }
@@ -51,8 +53,8 @@ void RegisterAdsCommands() {
     if (registered) return;
     registered = true;
     CommandRunner::AddSpec({"ads", "ads MODE | show P | retry P",
-                            "adverts served next (video, interstitial, none, offline); ask for one for placement P",
-                            1, 2, Ads});
+                            "adverts served next (video, interstitial, none, offline); ask for one for placement P", 1,
+                            2, Ads});
 }
 
 bool StartAdsStandIn(const std::string& mode) {

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "framework/LevelManager.h"
+#include "framework/LookAtCamera.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/Vibra.h"
 #include "framework/Yielders.h"
@@ -54,6 +55,7 @@ void GameManager::Awake() {
     }
     dataLevel->SetLevelConstraint(levelConstraint);
     std::locale::global(std::locale::classic());
+    LookAtCamera::SetDataConversation(DataConversation);
     ZephyrAdManager::SetSaveGame([] {
         if (Instance) Instance->SaveData();
     });

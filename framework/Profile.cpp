@@ -1,7 +1,11 @@
 #include "framework/Profile.h"
 
 #include "engine/core/Debug.h"
+#include "framework/GameManager.h"
 #include "framework/PlayerDataManager.h"
+#include "screens/UiAddMoney.h"
+#include "screens/UiController.h"
+#include "screens/UiTop.h"
 
 namespace game {
 namespace {
@@ -10,6 +14,13 @@ namespace {
 PlayerDataManager* Data() {
     if (PlayerDataManager::Instance == nullptr) engine::Debug::LogError("Profile: PlayerDataManager is not created");
     return PlayerDataManager::Instance;
+}
+
+// The rising "+n" by the currency bar's gem counter, when the bar is up.
+void FlashGem(const std::string& text) {
+    GameManager* manager = GameManager::Instance;
+    if (!manager || !manager->UiController || !manager->UiController->UiTop) return;
+    if (UiAddMoney* gem = manager->UiController->UiTop->gem) gem->SetMoney(text);
 }
 
 }  // namespace
@@ -44,6 +55,7 @@ void Profile::AddGold(int amount, std::string_view /*label*/) {
 void Profile::AddGem(int amount, std::string_view /*label*/) {
     PlayerDataManager* data = Data();
     if (!data) return;
+    FlashGem(GemFlashText(amount));
     data->SetGem(data->GetGem() + amount);
     data->actionUITop.Invoke(TypeItem::Gem);
 }

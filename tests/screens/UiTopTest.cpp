@@ -9,8 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/DataTexture.h"
+#include "framework/GameManager.h"
 #include "framework/Profile.h"
 #include "screens/UiAddMoney.h"
+#include "screens/UiController.h"
 #include "screens/UiTop.h"
 #include "tests/screens/ScreenFixture.h"
 
@@ -157,6 +159,26 @@ TEST_F(UiTopTest, GainTextRisesFromBesideItsAnchorAndHides) {
     EXPECT_TRUE(object->activeSelf());
     Seconds(0.1);  // within a unit of the top
     EXPECT_FALSE(object->activeSelf());
+}
+
+TEST_F(UiTopTest, AGemAdditionFlashesItsSignedAmountBesideTheCounter) {
+    UiTop* bar = Bar();
+    engine::GameObject* gemObject = Element("gem", bar->gameObject());
+    auto* rising = gemObject->AddComponent<UiAddMoney>();
+    rising->txtMoney = gemObject->AddComponent<engine::Text>();
+    rising->point = bar->transGem;
+    bar->gem = rising;
+    gemObject->SetActive(false);
+    auto* registry = Element("UiController")->AddComponent<UiController>();
+    registry->UiTop = bar;
+    engine::GameObject::Create("GameManager")->AddComponent<GameManager>()->UiController = registry;
+
+    profile.AddGem(-5);
+    EXPECT_EQ(rising->txtMoney->text, "-5");
+    EXPECT_TRUE(gemObject->activeSelf());
+    profile.AddGem(0);
+    EXPECT_EQ(rising->txtMoney->text, "+0");
+    EXPECT_EQ(profile.GetGem(), -5);
 }
 
 }  // namespace
