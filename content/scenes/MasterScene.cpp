@@ -15,6 +15,7 @@
 #include "framework/DataColor.h"
 #include "framework/DataConversation.h"
 #include "framework/GameManager.h"
+#include "framework/DataTexture.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/PrefabStorage.h"
 #include "framework/SaveData.h"
@@ -56,12 +57,21 @@ std::shared_ptr<Asset> FromText(std::string_view table) {
     return std::make_shared<Asset>(Asset::FromJson(ContentData::Text(table)));
 }
 
+std::shared_ptr<game::DataTexture> CurrencyIcons() {
+    auto icons = std::make_shared<game::DataTexture>();
+    icons->IconCoin = "icon/coin";
+    icons->IconCoinLuckyWheel = "icon/coin_wheel";
+    icons->ListIconSprKey = {"icon/key_on", "icon/key_off"};
+    return icons;
+}
+
 // The player data component comes first: the game manager reads the level record through it
 // when it is created.
 void BuildMasterScene(engine::Scene&) {
     GameObject* data = GameObject::Create("PlayerDataManager");
     auto* playerData = data->AddComponent<PlayerDataManager>();
     playerData->DataTextureSkin = ContentData::Load<game::DataTextureSkin>("skins.json");
+    playerData->DataTexture = CurrencyIcons();
     data->AddComponent<game::SaveData>();
 
     UiController* registry = BuildMasterCanvas();
