@@ -28,7 +28,8 @@ Json SdkStart() {
     Json start = {{"initialized", sdk::AdsSdk::isInitialized()},
                   {"appKey", sdk::AdsSdk::appKey()},
                   {"adUnits", sdk::AdsSdk::adUnits()},
-                  {"consent", nullptr}};
+                  {"consent", nullptr},
+                  {"paused", sdk::AdsSdk::isPaused()}};
     if (auto consent = sdk::AdsSdk::consent()) start["consent"] = *consent;
     return start;
 }

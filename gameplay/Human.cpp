@@ -1,7 +1,9 @@
 #include "gameplay/Human.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <string_view>
 
 #include <fmt/format.h>

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "framework/Action.h"
 
 namespace game {
 
@@ -119,11 +117,9 @@ public:
     float timeChangeEmoij = 5.0f;
     engine::Ref<engine::GameObject> itemWing;
     int idWing = 0;
-    engine::Ref<engine::GameObject> Pet;
     int PetId = 0;
     bool canHavePet = true;
     engine::Vector3 petOffset;
-    Action<Human*, engine::GameObject*> OnNewPetSpawned;
     int idSkinNoob = 0;
     engine::Ref<RagdollScripts> ragdollScripts;
     engine::Ref<engine::ParticleSystem> fxSmoke;

@@ -70,7 +70,8 @@ bool AdManager::IsReady() {
     return false;
 }
 
-RewardAdStatus AdManager::ShowAdsReward(std::function<void()> OnRewarded, const std::string& placement, bool isAutoLog) {
+RewardAdStatus AdManager::ShowAdsReward(std::function<void()> OnRewarded, const std::string& placement,
+                                        bool isAutoLog) {
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
         if (isAutoLog) LogNoInternet();
         return Record(placement, RewardAdStatus::NoInternet);

@@ -1,6 +1,7 @@
 #include "services/MediationController.h"
 
 #include <fmt/format.h>
+
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -9,7 +10,7 @@
 #include "services/AdManager.h"
 
 #ifndef GYM_ADS_APP_KEY
-#define GYM_ADS_APP_KEY "5e3bd9f27"
+#error "the build sets GYM_ADS_APP_KEY, the ad service's application key"
 #endif
 
 namespace game {

@@ -27,7 +27,7 @@ public:
     // An interstitial stands in for a rewarded video and its close has not been seen yet.
     bool isInterBackup = false;
     // The SDK application key, nine lowercase hexadecimal characters: the build setting
-    // GYM_ADS_APP_KEY when the build gives one, else the built-in key. A scene may set another.
+    // GYM_ADS_APP_KEY (CMake cache) unless a scene sets another.
     std::string appKey = BuildAppKey();
 
     static std::string BuildAppKey();

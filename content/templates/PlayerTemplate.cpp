@@ -187,6 +187,7 @@ void BuildGymHud(Transform* parent, Player& player) {
     cooldown->raycastTarget = false;
     cooldown->SetFillAmount(0);
     engine::Text* tapHint = layout::Label("objTxtTabGrow", canvas, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 450}, {500, 80}}, "TAP TO GROW!");
+    tapHint->transform()->SetLocalScale(Vector3::one() * 1.2f);  // the pulse runs between this and 1
     engine::Button* sell = layout::Control("btnSellMuscle", canvas, {{1, 0}, {1, 0}, {1, 0}, {-60, 260}, {260, 160}},
                                            "btn_sell", "SELL");
     engine::Text* saleLabel = layout::Label("txtGetMoney", sell->transform(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -10}, {260, 60}}, "Get 0");

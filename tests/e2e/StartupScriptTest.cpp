@@ -2,57 +2,19 @@
 // into the gym; then a second start on the same save folder.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "engine/json/Json.h"
+#include "tests/e2e/GymgameRun.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-};
-
 class StartupScriptTest : public testing::Test {
 protected:
-    StartupScriptTest() {
-        folder = std::filesystem::temp_directory_path() / ("gymgame-startup-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder / "data");
-    }
-    ~StartupScriptTest() override { std::filesystem::remove_all(folder); }
+    e2e::RunResult Run(const std::string& script) { return e2e::RunGymgame(script, data.path()); }
 
-    // Runs the script on the test's save folder; standard error is dropped.
-    RunResult Run(const std::string& script) {
-        const char* binary = std::getenv("GYMGAME_BIN");
-        if (!binary) {
-            ADD_FAILURE() << "GYMGAME_BIN is not set";
-            return {};
-        }
-        const auto scriptFile = folder / "script.txt";
-        std::ofstream(scriptFile) << script;
-        const std::string command = std::string("'") + binary + "' --data-dir '" + (folder / "data").string() +
-                                    "' run '" + scriptFile.string() + "' 2>/dev/null";
-        RunResult result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return result;
-        std::array<char, 4096> chunk{};
-        while (std::size_t read = std::fread(chunk.data(), 1, chunk.size(), pipe)) result.out.append(chunk.data(), read);
-        const int status = ::pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
-    }
-
-    std::filesystem::path folder;
+    e2e::TempFolder data{"startup"};
 };
 
 // The dump printed last in the output.
@@ -63,7 +25,7 @@ engine::Json LastDump(const std::string& out) {
 }
 
 TEST_F(StartupScriptTest, FirstStartAsksForConsentThenReachesTheGymAndLaterStartsDoNotAsk) {
-    const RunResult first = Run(R"(frames 1
+    const e2e::RunResult first = Run(R"(frames 1
 expect screens.PopupGDPR.isShow == true
 expect screens.Splash.visible == true
 expect scenes.0.name == Start
@@ -86,7 +48,7 @@ dump
     EXPECT_FALSE(dump["screens"].contains("Splash")) << "the splash is gone";
     EXPECT_FALSE(dump["screens"].contains("PopupGDPR")) << "the consent popup left with the start scene";
 
-    const RunResult second = Run(R"(frames 1
+    const e2e::RunResult second = Run(R"(frames 1
 expect screens.PopupGDPR.isShow == false
 wait 7
 expect gameState == LOBBY

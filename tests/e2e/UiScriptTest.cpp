@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +23,7 @@
 #include "framework/PlayerDataManager.h"
 #include "framework/Profile.h"
 #include "screens/UiController.h"
+#include "tests/e2e/GymgameRun.h"
 
 namespace {
 using testing::HasSubstr;
@@ -259,39 +259,29 @@ TEST_F(MasterCanvasTest, RegistryPopupAndCurrencyBarAsAScriptSeesThem) {
 // The whole game through the program: the consent popup, the start into the master scene and
 // the gym, then the registry's screens and the currency bar as a script reads them.
 TEST(UiScript, TheMasterCanvasThroughTheProgram) {
-    const char* program = std::getenv("GYMGAME_BIN");
-    if (!program) GTEST_SKIP() << "GYMGAME_BIN is not set (run through ctest)";
-    const std::filesystem::path folder = FreshFolder("script");
-    std::ofstream(folder / "script.txt") << "pref set MONEY string 1500\n"
-                                            "pref set GEM int 12\n"
-                                            "pref set KEY int 5\n"
-                                            "frames 2\n"
-                                            "ui\n"
-                                            "tap 1\n"  // the consent popup's first button, by number
-                                            "wait 8\n"
-                                            "ui\n"
-                                            "expect gameState == LOBBY\n"
-                                            "expect screens.UiTop.visible == true\n"
-                                            "expect texts.txtGold == 1.50K\n"
-                                            "expect texts.txtGem == 12\n"
-                                            "expect wallet.keys == 5\n"
-                                            "expect screens.UiWin.isShow == false\n"
-                                            "expect screens.LuckyWheel.active == false\n"
-                                            "expect buttons.btnSetting.interactable == true\n"
-                                            "tap btnBG\n";  // every stand-in popup is closed
-    const std::string command = std::string(program) + " run --data-dir " + (folder / "data").string() + " " +
-                                (folder / "script.txt").string() + " >" + (folder / "out.txt").string() + " 2>" +
-                                (folder / "err.txt").string();
-    const int status = std::system(command.c_str());
-    auto read = [&](const char* name) {
-        std::ifstream file(folder / name);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    };
-    const std::string output = read("out.txt");
-    const std::string errors = read("err.txt");
-    std::filesystem::remove_all(folder);
+    e2e::TempFolder data("ui-script");
+    const e2e::RunResult run = e2e::RunGymgame("pref set MONEY string 1500\n"
+                                               "pref set GEM int 12\n"
+                                               "pref set KEY int 5\n"
+                                               "frames 2\n"
+                                               "ui\n"
+                                               "tap 1\n"  // the consent popup's first button, by number
+                                               "wait 8\n"
+                                               "ui\n"
+                                               "expect gameState == LOBBY\n"
+                                               "expect screens.UiTop.visible == true\n"
+                                               "expect texts.txtGold == 1.50K\n"
+                                               "expect texts.txtGem == 12\n"
+                                               "expect wallet.keys == 5\n"
+                                               "expect screens.UiWin.isShow == false\n"
+                                               "expect screens.LuckyWheel.active == false\n"
+                                               "expect buttons.btnSetting.interactable == true\n"
+                                               "tap btnBG\n",  // every stand-in popup is closed
+                                               data.path());
+    const std::string& output = run.out;
+    const std::string& errors = run.err;
 
-    EXPECT_EQ(WEXITSTATUS(status), 2) << errors;  // the last tap is refused
+    EXPECT_EQ(run.exitCode, 2) << errors;  // the last tap is refused
     EXPECT_THAT(output, HasSubstr("== UiTop\n   txtGold \"1.50K\"\n   txtGem \"12\"\n   [1] btnSetting\n"));
     EXPECT_THAT(output, HasSubstr("== PopupGDPR\n"));
     EXPECT_THAT(output.substr(output.find("== UiTop")), Not(HasSubstr("PopupGDPR")));

@@ -10,7 +10,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "gameplay/Human.h"
+#include "gameplay/RagdollScripts.h"
 #include "gameplay/Player.h"
 
 namespace game::human_test {
@@ -147,6 +150,22 @@ TEST_F(HumanTest, TheFaceShowsOnlyOnTheDefaultSkinAndItsEmojiChangesAfterFiveSec
     human->UpdateFace();
     EXPECT_EQ(face->GetShownTexture("_BaseMap").name, "emoji_a");
     EXPECT_FLOAT_EQ(human->timeChangeEmoij, 10.0f);
+}
+
+TEST_F(HumanTest, TheRagdollFallsUnderPhysicsAndReturnsToTheAnimation) {
+    GameObject* figure = GameObject::Create("Figure");
+    GameObject* arm = GameObject::Create("Arm", figure->transform());
+    auto* collider = arm->AddComponent<engine::BoxCollider>();
+    auto* body = arm->AddComponent<engine::Rigidbody>();
+    arm->SetActive(false);
+    auto* ragdoll = figure->AddComponent<RagdollScripts>();
+    ragdoll->FindRagdoll();
+    ASSERT_EQ(ragdoll->colliders.size(), 1u) << "inactive parts are found too";
+    EXPECT_TRUE(collider->isTrigger);
+    EXPECT_TRUE(body->isKinematic);
+    ragdoll->OnRagdoll();
+    EXPECT_FALSE(collider->isTrigger);
+    EXPECT_FALSE(body->isKinematic);
 }
 
 struct FtCase {

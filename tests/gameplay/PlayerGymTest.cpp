@@ -198,6 +198,20 @@ TEST_F(PlayerGymTest, BuyingWithExactlyEnoughMoneyLeavesZeroAndTakesTheNextWeigh
     EXPECT_EQ(player->posItemWeightRights[0]->childCount(), 1) << "the old weight is gone";
 }
 
+TEST_F(PlayerGymTest, TheWeightInHandKeepsTheModeControllersScaleHoweverTheBodyGrows) {
+    Boot();
+    ASSERT_TRUE(player->itemWeights[0]);
+    EXPECT_EQ(player->itemWeights[0]->name, "Weight00");
+    player->scaleTarget = Vector3::one() * 3.0f;
+    Seconds(2);
+    ASSERT_GT(player->transform()->localScale().x, 2.9f);
+    engine::GameObject* weight = player->itemWeights[static_cast<std::size_t>(player->indexRobBig)].get();
+    ASSERT_NE(weight, nullptr);
+    const Vector3 held = weight->transform()->lossyScale();
+    EXPECT_NEAR(held.x, controller()->transform()->lossyScale().x, 1e-4f);
+    EXPECT_NEAR(held.y, 1.0f, 1e-4f);
+}
+
 TEST_F(PlayerGymTest, FirstRunShowsTheSlimBodysHeightAndTheFirstRecord) {
     Boot();
     EXPECT_FLOAT_EQ(player->GetHighScore(), 5.38f);

@@ -59,12 +59,14 @@ private:
             Note("rewarded " + p.placementName + " " + std::to_string(p.rewardAmount));
         });
         subscriptions.emplace_back(e.rewardedVideoClosed, [this] { Note("video closed"); });
-        subscriptions.emplace_back(e.rewardedVideoShowFailed,
-                                   [this](const sdk::AdError& error) { Note("video failed " + std::to_string(error.code)); });
+        subscriptions.emplace_back(e.rewardedVideoShowFailed, [this](const sdk::AdError& error) {
+            Note("video failed " + std::to_string(error.code));
+        });
         subscriptions.emplace_back(e.interstitialOpened, [this] { Note("inter opened"); });
         subscriptions.emplace_back(e.interstitialClosed, [this] { Note("inter closed"); });
-        subscriptions.emplace_back(e.interstitialShowFailed,
-                                   [this](const sdk::AdError& error) { Note("inter failed " + std::to_string(error.code)); });
+        subscriptions.emplace_back(e.interstitialShowFailed, [this](const sdk::AdError& error) {
+            Note("inter failed " + std::to_string(error.code));
+        });
         subscriptions.emplace_back(e.impressionDataReady, [this](const sdk::ImpressionData& data) {
             Note("impression " + data.adUnit + " " + data.placement + " " + data.country);
         });
@@ -175,8 +177,10 @@ TEST_F(AdsSdkTest, OneAdvertShowsAtATime) {
     AdsSdk::ShowInterstitial("third");
     Seconds(4);
     const Events events = Take();
-    EXPECT_EQ(std::count(events.begin(), events.end(), "video failed " + std::to_string(sdk::AdError::kShowInProgress)), 1);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "inter failed " + std::to_string(sdk::AdError::kShowInProgress)), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "video failed " + std::to_string(sdk::AdError::kShowInProgress)),
+              1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "inter failed " + std::to_string(sdk::AdError::kShowInProgress)),
+              1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "rewarded first 1"), 1);
     EXPECT_TRUE(AdsSdk::IsInterstitialReady()) << "a failed show keeps the loaded interstitial";
 }

@@ -82,7 +82,9 @@ protected:
 
     static PopupDialogCanvas& Dialog() { return *PopupDialogCanvas::Instance(); }
     static WaitingCanvas& Waiting() { return *WaitingCanvas::Instance(); }
-    static MediationController& Adapter() { return *dynamic_cast<MediationController*>(AdManager::Instance->Mediation()); }
+    static MediationController& Adapter() {
+        return *dynamic_cast<MediationController*>(AdManager::Instance->Mediation());
+    }
     static bool Logged(engine::LogType type, std::string_view part) {
         for (const auto& entry : engine::Debug::Entries())
             if (entry.type == type && entry.message.find(part) != std::string::npos) return true;
@@ -109,10 +111,18 @@ TEST_F(RewardedAdTest, EachStatusShowsItsAdvertItsDialogAndItsEvents) {
     const Case cases[] = {
         {AdsMode::Video, RewardAdStatus::ShowVideoReward, -1, {}, {watch, kPlacement}, true},
         {AdsMode::Interstitial, RewardAdStatus::ShowInterstitialReward, -1, {"Monetize_no_reward"}, {}, true},
-        {AdsMode::None, RewardAdStatus::NoVideoNoInterstitialReward, PopupDialogCanvas::kNoAdvert,
-         {"Monetize_no_reward", "Monetize_no_interstitial", "Monetize_no_reward_no_interstitial"}, {}, false},
-        {AdsMode::Offline, RewardAdStatus::NoInternet, PopupDialogCanvas::kNoInternet,
-         {"Monetize_reward_no_internet", "Monetize_interstitial_no_internet"}, {}, false},
+        {AdsMode::None,
+         RewardAdStatus::NoVideoNoInterstitialReward,
+         PopupDialogCanvas::kNoAdvert,
+         {"Monetize_no_reward", "Monetize_no_interstitial", "Monetize_no_reward_no_interstitial"},
+         {},
+         false},
+        {AdsMode::Offline,
+         RewardAdStatus::NoInternet,
+         PopupDialogCanvas::kNoInternet,
+         {"Monetize_reward_no_internet", "Monetize_interstitial_no_internet"},
+         {},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(sdk::ToString(c.mode));
@@ -214,7 +224,7 @@ TEST_F(RewardedAdTest, ConsentFollowsAgreeGdpr) {
         StartAds();
         EXPECT_EQ(AdsSdk::consent(), c.consent);
         EXPECT_TRUE(AdsSdk::isInitialized());
-        EXPECT_EQ(AdsSdk::appKey(), "5e3bd9f27");
+        EXPECT_EQ(AdsSdk::appKey(), MediationController::BuildAppKey());
         EXPECT_EQ(AdsSdk::adUnits(), (Names{"rewardedvideo", "interstitial", "banner"}));
         EXPECT_TRUE(Logged(engine::LogType::Log, "InitAds"));
         engine::Object::DestroyImmediate(AdManager::Instance->gameObject());
@@ -262,7 +272,8 @@ protected:
         const double start = engine::Time::timeAsDouble();
         std::size_t seen = 0;
         for (double at = 0; at <= seconds; at += frame) {
-            for (; seen < AdManager::Instance->Requests().size(); ++seen) tries.push_back(engine::Time::timeAsDouble() - start);
+            for (; seen < AdManager::Instance->Requests().size(); ++seen)
+                tries.push_back(engine::Time::timeAsDouble() - start);
             if (dialogAt < 0 && PopupDialogCanvas::Instantiated() && Dialog().isShow)
                 dialogAt = engine::Time::timeAsDouble() - start;
             Frames(1);
@@ -350,9 +361,11 @@ TEST_F(RewardedAdTest, ASecondWaitingShowReplacesTheTimeOut) {
     WaitingCanvas& waiting = Waiting();
     EXPECT_FALSE(waiting.gameObject()->activeSelf());
     Names fired;
-    waiting.Show("first", [&fired] { fired.push_back("first"); }, 1.0f);
+    waiting.Show(
+        "first", [&fired] { fired.push_back("first"); }, 1.0f);
     Seconds(0.5);
-    waiting.Show("second", [&fired, &waiting] { fired.push_back(waiting.isShow ? "shown" : "second"); }, 1.0f);
+    waiting.Show(
+        "second", [&fired, &waiting] { fired.push_back(waiting.isShow ? "shown" : "second"); }, 1.0f);
     EXPECT_EQ(waiting.text->text, "second");
     EXPECT_NEAR(waiting.timeLeft(), 1.0f, 0.02f);
     Seconds(0.9);

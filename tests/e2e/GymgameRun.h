@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+namespace e2e {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// A fresh, empty save folder for one test, removed when the object goes.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& name);
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return folder; }
+
+private:
+    std::string folder;
+};
+
+// Runs `gymgame [extraOptions] --data-dir DIR run SCRIPT` with the binary the build names in
+// GYMGAME_BIN; exit code -1 when it cannot be run.
+RunResult RunGymgame(const std::string& script, const std::string& dataDir, const std::string& extraOptions = "");
+
+}  // namespace e2e
