@@ -8,6 +8,7 @@
 
 #include "app/CommandRunner.h"
 #include "app/GameHost.h"
+#include "engine/ui/InputField.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -167,6 +168,21 @@ CommandResult Tap(CommandRunner& runner, const Command& command) {
     return CommandResult::Ok;
 }
 
+// Focuses the field as a tap would, sets its text and ends the edit.
+CommandResult Type(CommandRunner& runner, const Command& command) {
+    engine::Vector2 point;
+    if (CommandResult aimed = Aim(runner, command, point); aimed != CommandResult::Ok) return aimed;
+    auto* field = ResolveTarget(command.args[0]).object->GetComponent<engine::InputField>();
+    if (!field) return runner.Fail(command, "'" + command.args[0] + "' is not an input field");
+    std::string text = command.args[1];
+    for (std::size_t i = 2; i < command.args.size(); ++i) text += " " + command.args[i];
+    field->ActivateInputField();
+    field->SetText(std::move(text));
+    field->DeactivateInputField();
+    runner.host.StepFrames(1);
+    return CommandResult::Ok;
+}
+
 CommandResult Press(CommandRunner& runner, const Command& command) {
     engine::Vector2 point;
     if (CommandResult aimed = Aim(runner, command, point); aimed != CommandResult::Ok) return aimed;
@@ -273,6 +289,7 @@ void RegisterUiCommands() {
     CommandRunner::AddSpec({"release", "release T", "pointer up on T", 1, 1, Release});
     CommandRunner::AddSpec({"hold", "hold T S", "pointer down on T, S seconds, up", 2, 2, Hold});
     CommandRunner::AddSpec({"touch", "touch down X Y | move X Y | up", "the first touch, in screen pixels", 1, 3, Touch});
+    CommandRunner::AddSpec({"type", "type T TEXT", "set input field T's text and end the edit", 2, -1, Type});
     CommandRunner::AddSpec({"ui", "ui", "print the visible screens, texts and numbered buttons", 0, 0, Ui});
 }
 

@@ -26,7 +26,7 @@ class RagdollScripts;
 // The body every lifting, pumping and racing figure shares: muscle and money as big-number
 // texts, the lift interval and timers, the scale it grows toward, up to four model variants
 // (each with its animator, mesh, face, hand anchors and wing anchor), the weights in its hands,
-// its skin, face emoji, pet and wing.
+// its skin and face emoji, and the ids of its pet and wing.
 class Human : public engine::Component {
 public:
     static constexpr int kVariants = 4;  // the weight slots hold one entry per model variant
