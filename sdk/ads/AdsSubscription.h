@@ -12,8 +12,8 @@ class AdsSubscription {
 public:
     AdsSubscription() = default;
     template <class... Args>
-    AdsSubscription(AdsEvent<Args...>& event, typename AdsEvent<Args...>::Handler handler)
-        : cancel([&event, token = event.Subscribe(std::move(handler))] { event.Unsubscribe(token); }) {}
+    AdsSubscription(engine::Event<Args...>& event, typename engine::Event<Args...>::Handler handler)
+        : cancel([&event, token = event.Add(std::move(handler))] { event.Remove(token); }) {}
     AdsSubscription(AdsSubscription&& other) noexcept : cancel(std::exchange(other.cancel, {})) {}
     AdsSubscription& operator=(AdsSubscription&& other) noexcept {
         if (this != &other) {
