@@ -19,7 +19,7 @@ std::string Value(const engine::Json& dump, std::string_view path) {
 }  // namespace
 
 std::string ScreenView(GameHost& host) {
-    const engine::Json dump = StateDump::Build(host);
+    const engine::Json dump = StateDump::Build(host, {"map", "gameState", "wallet"});
     std::string view = fmt::format("== map: {}   gameState: {}\n", Value(dump, "map"), Value(dump, "gameState"));
     view += fmt::format("== wallet: money {}   gold {}   gems {}   keys {}\n", Value(dump, "wallet.money"),
                         Value(dump, "wallet.gold"), Value(dump, "wallet.gems"), Value(dump, "wallet.keys"));

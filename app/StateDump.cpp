@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/GameHost.h"
@@ -51,6 +52,13 @@ std::vector<std::pair<std::string, StateDump::Section>>& Sections() {
 Json StateDump::Build(GameHost& host) {
     Json dump = Json::object();
     for (auto& [name, section] : Sections()) dump[name] = section(host);
+    return dump;
+}
+
+Json StateDump::Build(GameHost& host, const std::vector<std::string_view>& names) {
+    Json dump = Json::object();
+    for (auto& [name, section] : Sections())
+        if (std::find(names.begin(), names.end(), name) != names.end()) dump[name] = section(host);
     return dump;
 }
 

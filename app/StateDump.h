@@ -18,6 +18,8 @@ public:
     using Section = std::function<engine::Json(GameHost&)>;
 
     static engine::Json Build(GameHost& host);
+    // Only the named sections (in dump order), for views that need a few values each frame.
+    static engine::Json Build(GameHost& host, const std::vector<std::string_view>& names);
     static void AddSection(std::string name, Section section);
     // A value inside a dump by a dotted path ("scenes.0.name", "prefs.GOLD"); null when absent.
     static const engine::Json* Find(const engine::Json& dump, std::string_view path);
