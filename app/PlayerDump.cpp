@@ -27,7 +27,7 @@ Json Height(const game::Player& player) {
 }
 
 Json PlayerSection(GameHost&) {
-    const auto* player = engine::FindObjectOfType<game::Player>();
+    const auto* player = engine::FindObjectOfType<game::Player>(true);  // the walking figure disables it
     if (!player) return nullptr;
     const engine::SkinnedMeshRenderer* mesh = player->skinnedMesh.get();
     return {{"muscle", player->GetMuscle()},

@@ -3,8 +3,10 @@
 #include "app/AdsCommands.h"
 #include "app/AdsDump.h"
 #include "app/FlowDump.h"
+#include "app/InputDump.h"
 #include "app/PlayerDump.h"
 #include "app/SoundDump.h"
+#include "app/StickCommand.h"
 #include "app/UiCommands.h"
 #include "app/UiDump.h"
 
@@ -19,6 +21,8 @@ void RegisterSubsystems() {
         RegisterSoundDump();
         RegisterAdsCommands();
         RegisterAdsDump();
+        RegisterStickCommand();
+        RegisterInputDump();
         return true;
     }();
     (void)registered;

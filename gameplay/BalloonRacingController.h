@@ -1,30 +1,89 @@
 #pragma once
+#include <vector>
+
+#include "battles/PosRacing.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/DollyPath.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TrackedDolly.h"
+#include "engine/render/VirtualCamera.h"
 #include "gameplay/TypeMap.h"
 
 namespace game {
 
+class AiPlayer;
+class Balloon;
+class CharacterRacing;
 class GameManager;
 class MobManager;
 class Player;
+class PlayerController;
+class SetCameraBattle;
 
-// The mode controller of a play scene: sets the scene up for its map type when LOBBY is entered
-// and runs the play step of that map every frame in LOBBY. The play modes themselves come with
-// the gym, the battles and the open world.
+// The mode controller of a play scene, one per scene. When LOBBY is entered it sets the scene up
+// for its map type (screens, HUD parts, map objects, figures); every frame in LOBBY it runs the
+// play step of that map. On the battle map it starts the pump battle, walks the contestants to
+// the start line, sets the race up and starts it, and runs the race boosts against the rivals.
+// It holds the flags the other play parts share and the scene's figures, balloons and cameras.
 class BalloonRacingController : public engine::Component {
 public:
+    // Map type and shared flags.
     TypeMap typeMap = TypeMap::Lobby;  // set with the scene
-    bool isInGame = false;  // the per-frame play step runs
-    bool isBattle = false;  // a pump battle or race has started here: LOBBY entries skip the set-up
-    bool isPump = false;    // the battle map is in its pump phase
-    // Gym boosts running: five lifts a request, two lifts a request (both hands), doubled gain texts.
-    bool isBuff_X5_Click = false;
-    bool isBuff_Double_Hand = false;
-    bool isBuff_X2_Click = false;
+    bool isInGame = false;             // the per-frame play step runs
+    bool isBattle = false;             // a battle has started here: LOBBY entries skip the set-up
+    bool isPump = false;               // the battle map is in its pump phase
+    bool isTut = false;                // a tutorial step runs on this map
+    bool isTutLifting = false;         // the gym's first tutorial steps are not all done
+    bool isTutUpgrade = false;         // the upgrade-hint timer runs
+    bool isBalloonNotExplosion = false;  // the player's pump balloon cannot burst
+    // Gym boosts and offers.
+    bool isBuff_X5_Click = false;     // five lifts a request
+    bool isBuff_Double_Hand = false;  // two lifts a request (both hands)
+    bool isBuff_X2_Click = false;     // doubled gain texts
+    bool isShow_Icon_Gem = false;     // the gem offer is up
+    bool isShowPopup = false;         // an offer popup is open
+    float timeShowBubble = 15.0f;     // seconds to the next bubble
 
-    engine::Ref<game::Player> player;          // the player's figure of the gym and the open world
-    engine::Ref<game::MobManager> mobManager;  // the bot manager
+    // Scene references, set with the scene.
+    engine::Ref<game::Player> player;        // the player's figure of the gym and the open world
+    engine::Ref<game::Player> playerBattle;  // the player's figure of the pump battle
+    engine::Ref<game::PlayerController> playerController;  // the walking figure of the gym and the open world
+    std::vector<engine::Ref<AiPlayer>> aiPlayers;        // the lifting bots
+    std::vector<engine::Ref<AiPlayer>> aiPlayerBattles;  // the contestants; the open world's pumpers
+    engine::Ref<CharacterRacing> characterRacing;        // the player's race figure
+    std::vector<engine::Ref<CharacterRacing>> aiRacing;  // the rivals' race figures, by seat order
+    engine::Ref<Balloon> balloonCharacter;               // the player's race balloon
+    std::vector<engine::Ref<Balloon>> balloonAi;         // the rivals' race balloons, same order
+    std::vector<engine::Vector3> posHumanBattle;         // the pump battle's seats, by slot
+    std::vector<game::PosRacing> posRacing;              // one start-line spot per slot
+    engine::Ref<engine::GameObject> peopleBattle;        // the battle's crowd
+    engine::Ref<SetCameraBattle> cameraBattle;           // the pump battle's camera
+    engine::Ref<engine::VirtualCamera> cameraWalk;       // the walk's camera, on a tracked dolly
+    engine::Ref<engine::VirtualCamera> cameraRacing;     // the race camera
+    std::vector<engine::Ref<engine::DollyPath>> path;    // the walk camera's path, one per slot
+    engine::Ref<engine::Transform> characterLookat;      // walks the player's battle figure; the walk camera's target
+    engine::Ref<engine::GameObject> objCam;              // the walk camera's object, shown by the battle clock
+    float timeMove = 3.0f;                               // seconds of the player's walk
+    const engine::Prefab* objBalloon = nullptr;          // the matching map's decorative balloon
+    std::vector<engine::Texture> txtBalloons;            // and its textures
+    engine::Ref<game::MobManager> mobManager;            // the open world's bot manager
+    std::vector<engine::Ref<engine::GameObject>> objZones;  // the open world's zone objects
+
+    // Walk state.
+    bool isUpdate = false;  // the walk runs
+    engine::Ref<engine::TrackedDolly> cameraFollow;
+    float speedMove = 0;
+    float disFollow = 0;  // the dolly path's length
+    float disMove = 0;    // the walk's straight distance
+    float ratio = 0;      // disFollow / disMove
+    int indexPath = 0;    // the player's slot
+
     game::GameManager* gameManager = nullptr;  // taken by Init
 
     // LOBBY entry: clears isPump, takes the game manager and, unless a battle runs, sets the map up.
@@ -35,8 +94,40 @@ public:
     void InitMapMatching();
     void InitMapRacing();
     void InitMapAll();
-    // Every frame in LOBBY; nothing while the level is not in game.
+    // Every frame in LOBBY.
     void OnUpdate();
+
+    // Battle map: after the seating, the pump battle starts.
+    void StartPump();
+    void Revive();
+    void PeopleBattle(bool isBattle);
+    // After the pump phase's countdown: the walk to the start line.
+    void StartMove();
+    // From the fight button, in this order.
+    void Racing();
+    void StartRacing();
+    // Race boosts against the rivals.
+    void BuffSlow();
+    void BuffIceBound();
+    void BuffMeteorite();
+    void BuffLightning();
+
+    // The walk, independent of the game state.
+    void Update() override;
+
+private:
+    void SetLevelBattle();
+    void UpdateLifting();
+    void UpdateMapAll();
+    void UpdatePump();
+    void UpdateBubble(float minWait, float maxWait, int firstBubble, int endBubble);
+    void SpawnBalloons();
+    void SeatRacer(CharacterRacing& figure, Balloon& balloon, const engine::Vector3& spot);
+    // The rival a bursting boost hits: one ahead of or level with the player when there is one.
+    Balloon* PickTarget() const;
+    engine::Routine DelayMove();
+    engine::Routine LoadRevive();
+    engine::Routine BuffRoutine(bool isIce);
 };
 
 }  // namespace game

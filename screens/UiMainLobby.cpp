@@ -1,10 +1,664 @@
 #include "screens/UiMainLobby.h"
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "economy/DataUpgrade.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/input/Joystick.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "framework/Calculation.h"
+#include "framework/GameManager.h"
+#include "framework/Helper.h"
+#include "framework/LevelManager.h"
+#include "framework/PlayerDataManager.h"
+#include "framework/SoundManager.h"
+#include "gameplay/BalloonRacingController.h"
+#include "gameplay/DataMuscleUp.h"
+#include "gameplay/Player.h"
+#include "gameplay/PlayerController.h"
+#include "screens/Tutorial.h"
+#include "screens/UiController.h"
+#include "screens/UiWin.h"
+#include "services/AdManager.h"
+#include "services/WaitingCanvas.h"
+#include "services/ZephyrAdManager.h"
+
 namespace game {
+namespace {
+
+constexpr int kTutGrow = 0;
+constexpr int kTutSell = 1;
+constexpr int kTutBuy = 2;
+constexpr int kTutDoubleHand = 3;
+constexpr int kTutUpgrade = 4;
+constexpr int kTutPlay = 11;
+constexpr int kTutHome = 13;
+constexpr int kTutHomeHand = 15;
+constexpr int kBuyHintStep = 2;
+constexpr int kVideoGems = 5;
+constexpr int kCooldownDoubleHand = 1;
+constexpr int kCooldownAutoClick = 2;
+constexpr int kCooldownX3Click = 3;
+constexpr float kGiftWaitSeconds = 15.0f;
+constexpr std::chrono::seconds kGiftInterval{600};
+constexpr float kNoRecordHeight = 5.38f;
+constexpr float kNoRecordTarget = 5.53f;
+constexpr const char* kRecordPrefix = "HIGH\nSCORE\n";
+
+GameManager* Manager() { return GameManager::Instance; }
+PlayerDataManager* Data() { return PlayerDataManager::Instance; }
+
+UiController* Screens() {
+    GameManager* manager = Manager();
+    return manager ? manager->UiController.get() : nullptr;
+}
+
+BalloonRacingController* Controller() {
+    LevelManager* level = LevelManager::Instance();
+    return level ? level->balloonRacing.get() : nullptr;
+}
+
+Player* GymFigure() {
+    BalloonRacingController* controller = Controller();
+    return controller ? controller->player.get() : nullptr;
+}
+
+bool IsTutDone(int id) { return Data() && Data()->IsIdTutLifting(id); }
+
+void RecordTut(int id) {
+    if (Data()) Data()->SetIdTutLifting(id, 1);
+}
+
+void ButtonSound() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
+}
+
+void AddGems(int amount) {
+    if (GameManager* manager = Manager()) manager->Profile.AddGem(amount, "video");
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool value) {
+    if (object) object->SetActive(value);
+}
+
+template <class T>
+void SetShown(const engine::Ref<T>& component, bool value) {
+    if (component) component->gameObject()->SetActive(value);
+}
+
+// The element's frame: the object it sits in.
+template <class T>
+void SetFrameShown(const engine::Ref<T>& component, bool value) {
+    if (!component) return;
+    if (engine::Transform* frame = component->transform()->parent()) frame->gameObject()->SetActive(value);
+}
+
+// The frame and the frame's parent.
+template <class T>
+void ShowFrameAndParent(const engine::Ref<T>& component) {
+    if (!component) return;
+    engine::Transform* frame = component->transform()->parent();
+    if (!frame) return;
+    frame->gameObject()->SetActive(true);
+    if (engine::Transform* group = frame->parent()) group->gameObject()->SetActive(true);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void SetJoystickShown(bool shown) {
+    UiController* ui = Screens();
+    if (ui) SetActive(ui->joystickControl, shown);
+}
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// The invariant culture's general number text: up to seven significant digits ("1.1", "5.38").
+std::string General(float value) {
+    std::string text = fmt::format("{:.7g}", value);
+    std::replace(text.begin(), text.end(), 'e', 'E');
+    return text;
+}
+
+// The Air upgrade's muscle factor: its value at max(0, level - 1); 1 without a table.
+std::string GainFactor(const DataUpgrade* table, PlayerDataManager& data) {
+    const std::vector<float>* values = table ? &table->GetXAir().value : nullptr;
+    if (!values || values->empty()) return "1";
+    const int level = data.GetDataUpgrade("Air");
+    const auto at = static_cast<std::size_t>(std::clamp(level - 1, 0, static_cast<int>(values->size()) - 1));
+    return General((*values)[at]);
+}
+
+void ShowIcon(const engine::Ref<engine::Image>& image, const DataMuscleUp::ItemWeight& weight) {
+    if (!image) return;
+    image->sprite = weight.icon;
+    image->transform()->SetLocalScale(engine::Vector3::one());
+    image->SetNativeSize();
+}
+
+}  // namespace
+
+// ---- Life ----
+
+void UiMainLobby::Start() {
+    Bind(btnLuckySpin, &UiMainLobby::OnClickBtnSpin);
+    Bind(btnSkin, &UiMainLobby::OnClickShopSkin);
+    Bind(btnSetting, &UiMainLobby::OnClickBtnSetting);
+    Bind(btnGift, &UiMainLobby::OnClickBtnGift);
+    Bind(btnBuy, &UiMainLobby::OnClickBuy);
+    Bind(btnBuyVideo, &UiMainLobby::OnClickBuyVideo);
+    Bind(btnBattle, &UiMainLobby::OnClickBattle);
+    Bind(btnUpgrade, &UiMainLobby::OnClickUpgrade);
+    Bind(btnDoubleHand, &UiMainLobby::OnClickDoubleHand);
+    Bind(btnAutoClick, &UiMainLobby::OnClickAutoClick);
+    Bind(btnX2Click, &UiMainLobby::OnClickX3Click);
+    Bind(btnSellX3, &UiMainLobby::OnClickSellX5);
+    Bind(btnGems, &UiMainLobby::OnClickGem);
+    Bind(btnHome, &UiMainLobby::OnClickHome);
+    Bind(btnLifting, &UiMainLobby::OnClickLifting);
+    Bind(btnPlay, &UiMainLobby::OnClickPlayLobby);
+    if (Data()) SetText(txtNumberMuscle, Data()->GetDataMuscle());
+    if (imgHighScoreRecord) rectHighScoreRecord = imgHighScoreRecord->rectTransform();
+}
+
+void UiMainLobby::Bind(const engine::Ref<engine::Button>& button, void (UiMainLobby::*handler)()) {
+    if (!button) return;
+    engine::Ref<UiMainLobby> self(this);
+    button->onClick.AddListener([self, handler] {
+        if (UiMainLobby* hud = self.get()) (hud->*handler)();
+    });
+}
+
+void UiMainLobby::Show(bool isShown, bool isHideMain) {
+    UICanvas::Show(isShown, isHideMain);
+    if (!isInitItemUpgrade) {
+        UpdateUi();
+        isInitItemUpgrade = true;
+    }
+    if (!isShow) {
+        SetShown(btnHide, false);
+        return;
+    }
+    SetShown(btnGift, IsShowGift());
+}
+
+// ---- Arrangement ----
+
+void UiMainLobby::ChangeUiZone(TypeMap typeMap) {
+    switch (typeMap) {
+        case TypeMap::Lobby: {
+            ActiveUiMapTycoon(false);
+            UiController* ui = Screens();
+            if (ui && ui->joystickControl) {
+                if (auto* stick = ui->joystickControl->GetComponent<engine::Joystick>())
+                    stick->EnableJoystick();
+                else
+                    ui->joystickControl->SetActive(true);
+            }
+            if (ui && ui->UiWin) ui->UiWin->Show(false, true);
+            if (ui && ui->UiLose) ui->UiLose->Show(false, true);
+            return;
+        }
+        case TypeMap::Lifting:
+            SetJoystickShown(false);
+            SetShown(btnPush, false);
+            CheckTut();
+            SetActive(objTxt, IsTutDone(kTutGrow));
+            if (!isInit) {
+                isInit = true;
+                SetHighScoreTarget();
+            }
+            return;
+        case TypeMap::MapAll:
+            if (GameManager* manager = Manager()) SetShown(manager->btnWeightLifting, false);
+            ActiveUiLobby(false);
+            return;
+        case TypeMap::Matching:
+        case TypeMap::BalloonRacing: return;
+    }
+}
+
+void UiMainLobby::ActiveUiMapTycoon(bool isValue) {
+    SetJoystickShown(true);
+    SetShown(btnShopGacha, true);
+    SetShown(btnBattle, false);
+    if (BalloonRacingController* controller = Controller(); controller && controller->isShow_Icon_Gem) SetShown(btnGems, true);
+    for (const auto& element : objUiMapTycoon) SetActive(element, isValue);
+}
 
 void UiMainLobby::ActiveUiLobby(bool isActive) {
-    for (const auto& element : uiActive)
-        if (element) element->SetActive(isActive);
+    for (const auto& element : uiActive) SetActive(element, isActive);
+    const GameManager* manager = Manager();
+    const int weights = manager && manager->DataMuscleUp ? manager->DataMuscleUp->Count() : 0;
+    if (Data() && Data()->GetDataIdItemWeight() >= weights - 1) {
+        SetFrameShown(iconItemQueue, false);
+        SetFrameShown(iconItemBuy, false);
+    }
+    if (!IsTutDone(kTutPlay)) SetShown(btnHome, false);
 }
+
+// ---- Weight panel ----
+
+void UiMainLobby::SetShowItem(const DataMuscleUp& dataMuscle, const DataUpgrade* dataUpgrade, PlayerDataManager& dataManager,
+                              int index) {
+    const int count = dataMuscle.Count();
+    if (count == 0) {
+        engine::Debug::LogError("UiMainLobby: the weights table is empty");
+        return;
+    }
+    const int inUse = dataManager.GetDataIdItemUse();
+    const DataMuscleUp::ItemWeight& used = dataMuscle.GetItemWeight(inUse);
+    const std::string factor = GainFactor(dataUpgrade, dataManager);
+    if (index < count - 1) {
+        const DataMuscleUp::ItemWeight& next = dataMuscle.GetItemWeight(index + 1);
+        ShowIcon(iconItemBuy, next);
+        if (count == index + 2)
+            SetFrameShown(iconItemQueue, false);
+        else
+            ShowIcon(iconItemQueue, dataMuscle.GetItemWeight(index + 2));
+        SetText(txtNameItemBuy, Upper(next.nameItem));
+        SetText(txtNumberCoinBuy, Calculation::FormatValue(next.moneyBuy));
+        ShowIcon(iconItemUse, used);
+        SetText(txtNumberMuscleUp, Calculation::FormatValue(Calculation::MultiplyDecimal(next.numberMuscleUp, factor)));
+        SetText(txtNameItemUse, Upper(used.nameItem));
+    } else {
+        SetShown(btnBuy, false);
+        SetFrameShown(iconItemQueue, false);
+        SetFrameShown(iconItemBuy, false);
+        ShowIcon(iconItemUse, used);
+        SetText(txtNameItemUse, Upper(used.nameItem));
+        SetText(txtNumberMuscleUp, Calculation::FormatValue(Calculation::MultiplyDecimal(used.numberMuscleUp, factor)));
+    }
+    const std::string gain = Calculation::MultiplyDecimal(used.numberMuscleUp, factor);
+    if (GameManager* manager = Manager()) manager->moneyEndGame = gain;
+    SetText(txtNumberMuscleUpUse, Calculation::FormatValue(gain));
+    if (index >= count - 1) {
+        if (Player* figure = GymFigure()) {
+            figure->indexItem = inUse;
+            figure->InitItemWeight(dataMuscle, figure->indexItem);
+        }
+    }
+    SetBgBuy();
+}
+
+void UiMainLobby::UpdateUi() {
+    GameManager* manager = Manager();
+    if (!manager || !manager->DataMuscleUp || !Data()) return;
+    SetShowItem(*manager->DataMuscleUp, manager->DataUpgrade.get(), *Data(), Data()->GetDataIdItemWeight());
+}
+
+void UiMainLobby::SetBgBuy() {
+    GameManager* manager = Manager();
+    if (!manager || !manager->DataMuscleUp || !Data()) return;
+    const DataMuscleUp& weights = *manager->DataMuscleUp;
+    const int count = weights.Count();
+    int bought = Data()->GetDataIdItemWeight();
+    if (bought + 1 >= count) bought = count - 2;
+    Player* figure = GymFigure();
+    if (!figure || count == 0) return;
+    const bool affordable = figure->IsMoneyBuy(weights.GetItemWeight(bought + 1).moneyBuy);
+    const std::size_t look = affordable ? 0 : 1;
+    if (btnBuy)
+        if (auto* image = btnBuy->GetComponent<engine::Image>()) image->sprite = iconBuy[look];
+    if (txtNumberCoinBuy) txtNumberCoinBuy->fontMaterial = materials[look];
+}
+
+// ---- Tutorial check and hints ----
+
+void UiMainLobby::CheckTut() {
+    BalloonRacingController* controller = Controller();
+    UiController* ui = Screens();
+    GameManager* manager = Manager();
+    Player* figure = GymFigure();
+    if (controller) controller->isTut = true;
+    auto showTapHint = [manager] {
+        if (manager) SetActive(manager->objTxtTabGrow, true);
+    };
+    if (!IsTutDone(kTutGrow)) {
+        if (ui) ui->TutGrow();
+        return;
+    }
+    if (!IsTutDone(kTutSell)) {
+        ShowTutSell(false);
+        showTapHint();
+        if (ui) ui->TutSell();
+        return;
+    }
+    if (!IsTutDone(kTutBuy)) {
+        if (ui && ui->tutorial) {
+            ui->tutorial->gameObject()->SetActive(true);
+            if (static_cast<int>(ui->tutorial->tutAction.size()) > kBuyHintStep) SetActive(ui->tutorial->tutAction[kBuyHintStep], true);
+        }
+        showTapHint();
+        ShowTutBuy();
+        return;
+    }
+    if (!IsTutDone(kTutDoubleHand)) {
+        if (controller) controller->isTut = false;
+        SetShown(btnSellX3, false);
+        showTapHint();
+        SetFrameShown(btnAutoClick, false);
+        SetShown(btnBuyVideo, false);
+        ShowTutBuy();
+        // The free double-hand offer after 2 s comes with the tutorial's steps.
+        return;
+    }
+    if (IsTutDone(kTutUpgrade)) {
+        if (IsTutDone(kTutHome)) {
+            SetShown(btnHome, true);
+            SetActive(objTutHome, !IsTutDone(kTutHomeHand));
+        } else {
+            SetShown(btnHome, false);
+        }
+        if (controller) controller->isTut = false;
+        ActiveTut(true);
+        if (figure) figure->isTutSellDone = true;
+        SetShown(btnBattle, true);
+        ShowFrameAndParent(btnSellX3);
+        SetShown(btnAutoClick, true);
+        if (transform()->childCount() > 0) transform()->GetChild(0)->gameObject()->SetActive(true);
+        SetShown(btnPlay, true);
+        SetShown(btnRole, true);
+        SetShown(btnGift, false);
+        if (manager && manager->objTxtTabGrow) {
+            manager->objTxtTabGrow->SetActive(true);
+            if (figure) {
+                figure->tween.Kill();
+                figure->tween = engine::TransformTweens::DOScale(manager->objTxtTabGrow->transform(), 1.0f, 1.0f)
+                                    .SetLoops(-1, engine::LoopType::Yoyo)
+                                    .SetEase(engine::Ease::Linear);
+                figure->tween.Rewind();
+                figure->tween.Play();
+            }
+        }
+        if (manager) SetShown(manager->btnWeightLifting, true);
+        return;
+    }
+    if (manager) SetShown(manager->btnWeightLifting, true);
+    SetShown(btnSellX3, true);
+    SetFrameShown(btnSellX3, true);
+    showTapHint();
+    SetShown(btnBuyVideo, true);
+    SetShown(btnBuy, true);
+    SetFrameShown(btnAutoClick, false);
+    SetFrameShown(btnUpgrade, false);
+    // The upgrade hint after 5 s comes with the tutorial's steps.
+    if (controller) controller->isTutUpgrade = false;
+}
+
+void UiMainLobby::ActiveTut(bool value) {
+    for (const auto& element : objTut) SetActive(element, value);
+}
+
+void UiMainLobby::ShowTutSell(bool isShow) {
+    for (const auto& element : objTutSell) SetActive(element, isShow);
+    ShowFrameAndParent(btnSellX3);
+}
+
+void UiMainLobby::ShowTutBuy() {
+    SetShown(btnBuyVideo, false);
+    SetShown(btnSellX3, false);
+    SetFrameShown(btnBuy, true);
+    SetFrameShown(btnSellX3, true);
+}
+
+void UiMainLobby::ShowTutUpgrade() { SetFrameShown(btnUpgrade, true); }
+
+void UiMainLobby::TutHandToPlay() {
+    if (IsTutDone(kTutPlay)) {
+        SetActive(tutHandToPlay, false);
+        return;
+    }
+    isTutPlay = true;
+    SetActive(tutHandToPlay, true);
+}
+
+// ---- Height record ----
+
+void UiMainLobby::SetHighScoreTarget() {
+    std::optional<DataSize> saved = Data() ? Data()->GetDataSize() : std::nullopt;
+    const float highScore = saved ? saved->highScore : kNoRecordHeight;
+    const float highScoreTarget = saved ? saved->highScoreTarget : kNoRecordTarget;
+    SetText(txtHighScore, General(highScore) + "ft");
+    SetText(txtHighScoreRecord1, kRecordPrefix + Player::FormatFt(highScoreTarget) + "ft");
+    if (!rectHighScoreRecord && imgHighScoreRecord) rectHighScoreRecord = imgHighScoreRecord->rectTransform();
+    Player* figure = GymFigure();
+    if (!rectHighScoreRecord || !figure || !figure->objFt) return;
+    const float current = figure->GetHighScore();
+    if (current == 0 || !std::isfinite(current)) return;  // no height to scale the marker by
+    rectHighScoreRecord->SetAnchoredPosition({0, figure->objFt->position().y * highScoreTarget / current});
+}
+
+// ---- Gift ----
+
+bool UiMainLobby::IsShowGift() {
+    PlayerDataManager* data = Data();
+    if (!data) return false;
+    const std::string stamped = data->GetTimeLoginOpenGift();
+    if (stamped.empty()) {
+        isFistOpen = true;
+        return true;
+    }
+    const Helper::DateTime now = Helper::Now();
+    const std::optional<Helper::DateTime> last = Helper::ParseDateTime(stamped);
+    if (!last) engine::Debug::LogWarning("UiMainLobby: unreadable gift time '" + stamped + "': the gift is due");
+    if (last && now - *last < kGiftInterval) return false;
+    data->SetTimeLoginOpenGift(Helper::FormatDateTime(now));
+    return true;
+}
+
+void UiMainLobby::OnClickBtnGift() {
+    if (WaitingCanvas* waiting = WaitingCanvas::Instance()) waiting->Show("", nullptr, kGiftWaitSeconds);
+    engine::Ref<UiMainLobby> self(this);
+    std::function<void()> reward = [self] {
+        if (UiMainLobby* hud = self.get()) hud->OnRewardGift();
+    };
+    StartCoroutine(AdManager::ShowAdsRewardRetry(std::move(reward), "video_reward_gift_box"));
+}
+
+// Cosmetic gifts are drawn from the shop's catalogue; until it lists its items every gift pays gold.
+void UiMainLobby::OnRewardGift() {
+    if (Data()) Data()->SetTimeLoginOpenGift(Helper::FormatDateTime(Helper::Now()));
+    SetShown(btnGift, false);
+    isFistOpen = false;
+    if (GameManager* manager = Manager()) manager->Profile.AddGold(engine::Random::Range(200, 1000), "gift_box");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
+}
+
+// ---- Buttons ----
+
+void UiMainLobby::AskVideo(const std::string& placement, void (UiMainLobby::*reward)()) {
+    engine::Ref<UiMainLobby> self(this);
+    ZephyrAdManager::ShowAdsReward(
+        [self, reward] {
+            if (UiMainLobby* hud = self.get()) (hud->*reward)();
+        },
+        placement, true);
+}
+
+void UiMainLobby::OnClickBtnSpin() {
+    if (UiController* ui = Screens(); ui && ui->LuckyWheel) ui->LuckyWheel->Show(true, true);
+    ButtonSound();
+}
+
+void UiMainLobby::OnClickShopSkin() {
+    if (UiController* ui = Screens(); ui && ui->ShopCharacter) ui->ShopCharacter->Show(true, true);
+    ButtonSound();
+}
+
+void UiMainLobby::OnClickBtnSetting() { ButtonSound(); }
+
+void UiMainLobby::OnClickBuy() {
+    Player* figure = GymFigure();
+    GameManager* manager = Manager();
+    if (!figure || !manager || !manager->DataMuscleUp || !Data()) return;
+    const int next = Data()->GetDataIdItemWeight() + 1;
+    if (next >= manager->DataMuscleUp->Count()) return;
+    if (!figure->IsMoneyBuy(manager->DataMuscleUp->GetItemWeight(next).moneyBuy)) return;
+    figure->OnClickBuy();
+    Data()->SetDataIdItemWeightUse(Data()->GetDataIdItemWeight());
+    UpdateUi();
+    SetBgBuy();
+    ButtonSound();
+}
+
+void UiMainLobby::OnClickBuyVideo() { AskVideo("Buy_Item_Video", &UiMainLobby::RewardBuyVideo); }
+
+void UiMainLobby::RewardBuyVideo() {
+    if (Player* figure = GymFigure()) figure->OnClickBuyVideo();
+    if (Data()) Data()->SetDataIdItemWeightUse(Data()->GetDataIdItemWeight());
+    UpdateUi();
+    AddGems(kVideoGems);
+}
+
+void UiMainLobby::OnClickBattle() {
+    GameManager* manager = Manager();
+    if (!manager) return;
+    manager->isScaleMin = false;
+    BalloonRacingController* controller = Controller();
+    if (controller && controller->typeMap == TypeMap::Lifting && controller->player) controller->player->SaveData();
+    manager->isChangeMapMatching = true;
+    if (manager->objTxtTabGrow) engine::Tweens::Kill(manager->objTxtTabGrow->transform());
+    if (isTutPlay) {
+        RecordTut(kTutPlay);
+        isTutPlay = false;
+        SetActive(tutHandToPlay, false);
+    }
+    manager->LoadLevelMatching();
+    if (controller) controller->isInGame = false;
+    ButtonSound();
+}
+
+void UiMainLobby::OnClickUpgrade() {
+    if (UiController* ui = Screens()) ui->OpenUiUpgrade(true);
+    ButtonSound();
+}
+
+// The timed boosts run on the gym figure once the gym's boosts exist; the reward's HUD side is here.
+void UiMainLobby::OnClickDoubleHand() {
+    ButtonSound();
+    AskVideo("Video_Buff_DBHand", &UiMainLobby::RewardDoubleHand);
+}
+
+void UiMainLobby::OnClickAutoClick() {
+    ButtonSound();
+    AskVideo("Video_Buff_AuClick", &UiMainLobby::RewardAutoClick);
+}
+
+void UiMainLobby::OnClickX3Click() {
+    ButtonSound();
+    AskVideo("Video_Buff_X5Click", &UiMainLobby::RewardX3Click);
+}
+
+void UiMainLobby::RewardDoubleHand() { RewardBoost(btnDoubleHand, kCooldownDoubleHand); }
+void UiMainLobby::RewardAutoClick() { RewardBoost(btnAutoClick, kCooldownAutoClick); }
+void UiMainLobby::RewardX3Click() { RewardBoost(btnX2Click, kCooldownX3Click); }
+
+void UiMainLobby::RewardBoost(const engine::Ref<engine::Button>& button, int cooldownIcon) {
+    SetShown(button, false);
+    if (UiController* ui = Screens()) ui->OpenIconCooldown(cooldownIcon);
+    AddGems(kVideoGems);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayFxSound(SoundManager::GameSound::PickBuff);
+}
+
+void UiMainLobby::OnClickSellX5() {
+    Player* figure = GymFigure();
+    if (!figure || figure->GetMuscle().empty() || figure->GetMuscle() == "0") return;
+    AskVideo("Video_Sell_X3", &UiMainLobby::RewardSellX5);
+    ButtonSound();
+}
+
+void UiMainLobby::RewardSellX5() {
+    if (Player* figure = GymFigure()) figure->OnClickSellMuscleX3();
+    AddGems(kVideoGems);
+}
+
+void UiMainLobby::OnClickGem() {
+    AskVideo("ads_gems", &UiMainLobby::RewardGem);
+    ButtonSound();
+}
+
+void UiMainLobby::RewardGem() {
+    SetShown(btnGems, false);
+    AddGems(engine::Random::Range(50, 100) + kVideoGems);
+}
+
+void UiMainLobby::OnClickHome() {
+    ButtonSound();
+    GameManager* manager = Manager();
+    if (!manager) return;
+    manager->SaveData();
+    manager->LoadSceneAll();
+    if (!IsTutDone(kTutHomeHand)) {
+        RecordTut(kTutHomeHand);
+        SetActive(objTutHome, false);
+    }
+}
+
+void UiMainLobby::OnClickLifting() {
+    ButtonSound();
+    if (GameManager* manager = Manager()) manager->LoadSceneLifting();
+}
+
+void UiMainLobby::OnClickPlayLobby() {
+    ButtonSound();
+    if (GameManager* manager = Manager()) manager->LoadLevelMatching();
+    if (BalloonRacingController* controller = Controller()) controller->isInGame = false;
+}
+
+// ---- Operations for the scene's bindings ----
+
+void UiMainLobby::OnClickShopGacha() {
+    if (UiController* ui = Screens()) {
+        ui->OpenShowUiShopGacha(true);
+        ui->UnBubble();
+        ui->UnPopup();
+        SetActive(ui->joystickControl, false);
+        SetActive(ui->uigacha, false);
+        SetActive(ui->popupInfoPk, false);
+    }
+    SetShown(btnShopGacha, false);
+    SetShown(btnBattle, false);
+    ButtonSound();
+}
+
+void UiMainLobby::OnClickTab() {
+    BalloonRacingController* controller = Controller();
+    if (!controller) return;
+    Player* figure = controller->player ? controller->player.get() : controller->playerBattle.get();
+    if (figure) figure->OnClickWeightLifting(false);
+}
+
+void UiMainLobby::OnClickButtonClose() {
+    BalloonRacingController* controller = Controller();
+    if (controller && controller->typeMap == TypeMap::Lifting) {
+        UiController* ui = Screens();
+        if (ui && ui->tutorial) ui->tutorial->StopTutUpgrade();
+        PlayerController* walker = controller->playerController.get();
+        if (!walker && controller->player) walker = controller->player->GetComponent<PlayerController>();
+        if (walker) walker->ExitZone();
+        if (ui) ui->UnBubble();
+    }
+    Show(false, true);
+}
+
+void UiMainLobby::OnClickBtnPlay() {
+    if (GameManager* manager = Manager()) manager->StartLevel();
+    Show(false, true);
+    ButtonSound();
+}
+
+void UiMainLobby::ShowAniHide() { Show(false, true); }
 
 }  // namespace game

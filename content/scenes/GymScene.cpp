@@ -1,6 +1,7 @@
 #include "content/scenes/GymScene.h"
 
 #include "content/scenes/PlayScene.h"
+#include "content/scenes/Zones.h"
 #include "content/templates/PlayerTemplate.h"
 #include "engine/core/SceneManager.h"
 
@@ -10,6 +11,7 @@ namespace {
 void BuildGymScene(engine::Scene&) {
     PlayScene scene = BuildPlayScene(TypeMap::Lifting);
     BuildGymPlayer(scene);
+    BuildGymZones(scene);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include "content/ContentData.h"
 #include "content/scenes/GymScene.h"
+#include "content/scenes/LobbyHud.h"
 #include "content/scenes/MasterCanvas.h"
 #include "content/scenes/SceneLayout.h"
+#include "content/templates/TouchInputTemplate.h"
 #include "economy/DataUpgrade.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -27,14 +29,6 @@
 namespace game {
 namespace {
 using engine::GameObject;
-
-// Closed until the gym's set-up shows it.
-UiMainLobby* BuildLobbyHud(UiController& registry) {
-    GameObject* root = scene_layout::Element("UiMainLobby", registry.transform(), scene_layout::kFullScreen);
-    auto* hud = root->AddComponent<UiMainLobby>();
-    root->SetActive(false);
-    return hud;
-}
 
 CameraController* BuildMainCamera() {
     GameObject* object = GameObject::Create("Main Camera");
@@ -76,6 +70,7 @@ void BuildMasterScene(engine::Scene&) {
 
     UiController* registry = BuildMasterCanvas();
     registry->UiMainLobby = BuildLobbyHud(*registry);
+    BuildTouchControls(*registry);
     CameraController* camera = BuildMainCamera();
     BuildPrefabStorage();
 

@@ -2,6 +2,7 @@
 
 #include "battles/MobManager.h"
 #include "content/scenes/PlayScene.h"
+#include "content/scenes/Zones.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "gameplay/BalloonRacingController.h"
@@ -16,6 +17,7 @@ void BuildOpenWorldScene(engine::Scene&) {
     scene.controller->player = engine::GameObject::Create("Player")->AddComponent<Player>();
     scene.controller->mobManager = engine::GameObject::Create("MobManager")->AddComponent<MobManager>();
     engine::GameObject::Create("CamDollyTrackController")->AddComponent<CamDollyTrackController>();
+    BuildOpenWorldZones(scene);
 }
 
 }  // namespace

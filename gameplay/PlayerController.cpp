@@ -1,0 +1,193 @@
+#include "gameplay/PlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/Time.h"
+#include "engine/input/Joystick.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/TransformTweens.h"
+#include "framework/GameManager.h"
+#include "framework/LevelManager.h"
+#include "framework/PlayerDataManager.h"
+#include "gameplay/BalloonRacingController.h"
+#include "gameplay/DataTextureSkin.h"
+#include "gameplay/Player.h"
+#include "screens/Tutorial.h"
+#include "screens/UiController.h"
+
+namespace game {
+namespace {
+
+constexpr int kTutWalkToPlay = 5;  // the walk-to-play step of the tutorial
+constexpr std::size_t kZoneToPlay = 1;
+
+// The original engine's angle smoothing: a critically damped spring toward `target` along the
+// shorter way round, `velocity` carried between calls.
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    float delta = engine::Mathf::Repeat(target - current, 360.0f);
+    if (delta > 180.0f) delta -= 360.0f;
+    target = current + delta;
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+    if ((target - current > 0.0f) == (output > target)) {  // overshot: stop on the target
+        output = target;
+        velocity = 0.0f;
+    }
+    return output;
+}
+
+UiController* Screens() {
+    GameManager* manager = GameManager::Instance;
+    return manager ? manager->UiController.get() : nullptr;
+}
+
+bool IsTutDone(int id) { return PlayerDataManager::Instance && PlayerDataManager::Instance->IsIdTutLifting(id); }
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* target = object.get()) target->SetActive(shown);
+}
+
+// The figure's look once it leaves the machine: the equipped skin, or the default one with its face.
+void PutOnEquippedSkin(Player& figure) {
+    PlayerDataManager* data = PlayerDataManager::Instance;
+    const int skin = data ? data->GetIdEquipSkin(TypeEquipment::Skin) : -1;
+    figure.idSkinNoob = skin;
+    const DataTextureSkin* skins = data ? data->DataTextureSkin.get() : nullptr;
+    if (!skins) return;
+    const engine::Texture texture = skin < 0 ? skins->skinDefault : skins->GetSkin(skin);
+    if (!texture.empty()) figure.ChangeSkin(texture);  // an empty one would draw a random skin
+    if (skin < 0 && figure.faceRender) figure.faceRender->gameObject()->SetActive(true);
+}
+
+}  // namespace
+
+// The figure's Player is disabled (the mode controller drives it) before the first frame's
+// set-up starts its tap hint pulse, which a later disable would kill.
+void PlayerController::Awake() {
+    player = GetComponent<Player>();
+    if (player) player->SetEnabled(false);
+}
+
+void PlayerController::OnEnable() { run.reset(); }
+
+void PlayerController::Start() {
+    animator = gameObject()->GetComponentInChildren<engine::Animator>();
+    turnSmooth = 0.0f;
+    turnSmoothTime = kTurnSmoothTime;
+    SetName(PlayerDataManager::Instance ? PlayerDataManager::Instance->GetDataNameYou() : "Player");
+}
+
+void PlayerController::Update() {
+    const engine::Joystick* stick = MovementJoystick();
+    horizontal = stick ? stick->GetHorizontalAxis() : 0.0f;
+    vertical = stick ? stick->GetVerticalAxis() : 0.0f;
+    moveDir = engine::Vector3(-horizontal, 0, -vertical).normalized();
+    if (moveDir.magnitude() < 0.1f) {
+        SetRun(false);
+        return;
+    }
+    const float heading = std::atan2(moveDir.x, moveDir.z) * engine::Mathf::Rad2Deg;
+    const float yaw =
+        SmoothDampAngle(transform()->eulerAngles().y, heading, turnSmooth, turnSmoothTime, engine::Time::deltaTime());
+    transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+    if (engine::CharacterController* body = character.get(); body && body->isActiveAndEnabled())
+        body->SimpleMove(moveDir * speed);
+    SetRun(true);
+    if (UiController* screens = Screens()) SetShown(screens->popupInfoPk, false);
+}
+
+void PlayerController::OnTriggerEnter(engine::Collider* other) {
+    GameManager* manager = GameManager::Instance;
+    if (!other || !manager) return;
+    if (other->CompareTag("Gym")) {
+        manager->LoadSceneLifting();
+        manager->isChangeToMapLifting = true;
+    } else if (other->CompareTag("Pump")) {
+        manager->LoadLevelMatching();
+    }
+}
+
+void PlayerController::PK(const std::string& playerName, const std::string& cp, AiMove* ai) {
+    UiController* screens = Screens();
+    if (!screens || (screens->shopGachaCharacter && screens->shopGachaCharacter->activeInHierarchy())) return;
+    const LevelManager* level = LevelManager::Instance();
+    const BalloonRacingController* mode = level ? level->balloonRacing.get() : nullptr;
+    if (mode && mode->typeMap == TypeMap::Lifting) return;
+    screens->OpenShowUiPk(playerName, cp, ai);
+}
+
+void PlayerController::SetName(const std::string& name) {
+    if (engine::Text* label = txtName.get()) label->text = name;
+}
+
+void PlayerController::ExitZone() {
+    Player* figure = player.get();
+    if (figure) {
+        figure->isOutGym = true;
+        figure->SetActiveItem(false);
+        figure->OnClickSellMuscle();
+        figure->SetModel(0, true);
+        PutOnEquippedSkin(*figure);
+    }
+    SetShown(objUI, true);
+    if (figure) {
+        const std::size_t variant = static_cast<std::size_t>(std::max(0, figure->indexRobBig));
+        if (variant < figure->itemWeights.size()) {
+            SetShown(figure->itemWeights[variant], false);
+            SetShown(figure->itemWeights2[variant], false);
+        }
+        figure->SetEnabled(false);
+    }
+    if (engine::Joystick* stick = MovementJoystick()) stick->Activate();
+    if (UiController* screens = Screens(); screens && screens->tutorial) screens->tutorial->StopTutUpgrade();
+
+    engine::Ref<PlayerController> self(this);
+    engine::TransformTweens::DOScale(transform(), 1.0f, kScaleOutSeconds).OnComplete([self] {
+        if (PlayerController* walker = self.get()) walker->WalkToDoor();
+    });
+    if (GameManager* manager = GameManager::Instance) manager->skinLifting = {};
+}
+
+void PlayerController::WalkToDoor() {
+    SetRun(true);
+    const engine::Vector3 door = posOut ? posOut->position() : transform()->position();
+    engine::Ref<PlayerController> self(this);
+    engine::TransformTweens::DOMove(transform(), door, kWalkOutSeconds).OnComplete([self] {
+        if (PlayerController* walker = self.get()) walker->ArriveOutside();
+    });
+}
+
+void PlayerController::ArriveOutside() {
+    SetRun(false);
+    if (engine::Joystick* stick = MovementJoystick()) stick->EnableJoystick();
+    if (IsTutDone(kTutWalkToPlay)) return;
+    const LevelManager* level = LevelManager::Instance();
+    const BalloonRacingController* mode = level ? level->balloonRacing.get() : nullptr;
+    if (mode && mode->objZones.size() > kZoneToPlay) SetShown(mode->objZones[kZoneToPlay], true);
+}
+
+// A hidden joystick has not registered its name yet, so the registry's control is asked first.
+engine::Joystick* PlayerController::MovementJoystick() {
+    const UiController* screens = Screens();
+    const engine::GameObject* control = screens ? screens->joystickControl.get() : nullptr;
+    if (engine::Joystick* stick = control ? control->GetComponentInChildren<engine::Joystick>(true) : nullptr) return stick;
+    return engine::Joystick::Get(kJoystickName);
+}
+
+void PlayerController::SetRun(bool isRun) {
+    if (run == isRun) return;
+    run = isRun;
+    if (engine::Animator* body = animator.get()) body->SetBool("Run", isRun);
+}
+
+}  // namespace game
