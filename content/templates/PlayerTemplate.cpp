@@ -157,27 +157,9 @@ void BuildCameras(Player& player, Transform* parent) {
     player.cameraMove = move->transform();
 }
 
-template <class T>
-void Keep(engine::Ref<T>& field, T* value) {
-    if (!field) field = value;
-}
-
-// The gym's controls and the figure's displays, given to the game manager and the lobby HUD
-// when they hold none of their own.
-// Until the lobby HUD's weight panel exists, the gym offers its buy button: the next weight, for
-// money, when the figure can pay it and there is one.
-void BindBuyButton(engine::Button& buy, Player& player) {
-    engine::Ref<Player> figure(&player);
-    buy.onClick.AddListener([figure] {
-        Player* buyer = figure.get();
-        if (!buyer || !buyer->data || !buyer->playerData) return;
-        const int next = buyer->playerData->GetDataIdItemWeight() + 1;
-        if (next >= buyer->data->Count()) return;
-        if (buyer->IsMoneyBuy(buyer->data->GetItemWeight(next).moneyBuy)) buyer->OnClickBuy();
-    });
-}
-
-void BuildGymHud(Transform* parent, Player& player) {
+// The gym's lift and sell controls, given to the game manager, which hands them to the figure.
+// The figure's displays and the weight panel belong to the lobby HUD.
+void BuildGymHud(Transform* parent) {
     Transform* canvas = layout::Element("GymHud", layout::ScreenCanvas("GymCanvas", parent, 1)->transform(),
                                         layout::kFullScreen)->transform();
     engine::Button* lift = layout::Control("btnWeightLifting", canvas, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 260}, {300, 300}},
@@ -190,33 +172,11 @@ void BuildGymHud(Transform* parent, Player& player) {
     tapHint->transform()->SetLocalScale(Vector3::one() * 1.2f);  // the pulse runs between this and 1
     engine::Button* sell = layout::Control("btnSellMuscle", canvas, {{1, 0}, {1, 0}, {1, 0}, {-60, 260}, {260, 160}},
                                            "btn_sell", "SELL");
-    engine::Text* saleLabel = layout::Label("txtGetMoney", sell->transform(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -10}, {260, 60}}, "Get 0");
-    engine::Button* buy = layout::Control("btnBuy", canvas, {{0, 0}, {0, 0}, {0, 0}, {60, 260}, {260, 160}}, "btn_buy", "BUY");
-    BindBuyButton(*buy, player);
-    engine::Text* muscle = layout::Label("txtNumberMuscle", canvas, {{0, 1}, {0, 1}, {0, 1}, {160, -200}, {240, 70}}, "0");
-    engine::Image* heightImage = layout::Picture("imgHighScore", canvas, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 200}, {260, 70}}, "bg_height");
-    engine::Text* height = layout::Label("txtHighScore", heightImage->transform(), layout::kFullScreen, " 5.38ft");
-    engine::Image* recordImage = layout::Picture("imgHighScoreRecord", canvas, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 320}, {260, 120}}, "bg_record");
-    engine::Text* recordNow = layout::Label("txtHighScoreRecord", heightImage->transform(), layout::kFullScreen, "");
-    recordNow->gameObject()->SetActive(false);
-    engine::Text* record = layout::Label("txtHighScoreRecord1", recordImage->transform(), layout::kFullScreen, "");
-    Transform* spawn = layout::Element("posSpawn", canvas, layout::kFullScreen)->transform();
-
     if (GameManager* manager = GameManager::Instance) {
-        Keep(manager->btnWeightLifting, lift);
-        Keep(manager->btnSellMuscle, sell);
-        Keep(manager->imgCooldown, cooldown);
-        Keep(manager->objTxtTabGrow, tapHint->gameObject());
-        if (UiMainLobby* lobby = manager->MainLobby()) {
-            Keep(lobby->txtNumberMuscle, muscle);
-            Keep(lobby->txtGetMoney, saleLabel);
-            Keep(lobby->txtHighScore, height);
-            Keep(lobby->imgHighScore, heightImage);
-            Keep(lobby->txtHighScoreRecord, recordNow);
-            Keep(lobby->txtHighScoreRecord1, record);
-            Keep(lobby->imgHighScoreRecord, recordImage);
-            Keep(lobby->posSpawn, spawn);
-        }
+        manager->btnWeightLifting = lift;
+        manager->btnSellMuscle = sell;
+        manager->imgCooldown = cooldown;
+        manager->objTxtTabGrow = tapHint->gameObject();
     }
 }
 
@@ -233,7 +193,7 @@ Player* BuildGymPlayer(const PlayScene& scene) {
     GameObject* figure = engine::Object::Instantiate(engine::Resources::Load(kPlayerPath), root);
     Player* player = figure ? figure->GetComponent<Player>() : nullptr;
     if (!player) return nullptr;
-    BuildGymHud(root, *player);
+    BuildGymHud(root);
     BuildHeightMarkers(*player, root);
     BuildCameras(*player, root);
     if (scene.controller) scene.controller->player = player;

@@ -175,9 +175,7 @@ TEST_F(PlayerGymTest, TheVideoSaleGivesFiveTimesAndASaleWithoutMuscleDoesNothing
 TEST_F(PlayerGymTest, BuyingWithExactlyEnoughMoneyLeavesZeroAndTakesTheNextWeight) {
     Boot();
     const DataMuscleUp::ItemWeight& next = player->data->GetItemWeight(1);
-    engine::Button* buy = nullptr;
-    for (auto* button : engine::FindObjectsOfType<engine::Button>())
-        if (button->name() == "btnBuy") buy = button;
+    engine::Button* buy = lobby()->btnBuy.get();  // the weight panel's buy button
     ASSERT_NE(buy, nullptr);
 
     player->SetMoney(Calculation::Subtraction(next.moneyBuy, "1"));
