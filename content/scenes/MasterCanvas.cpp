@@ -102,8 +102,14 @@ UiTop* BuildCurrencyBar(Transform* canvas) {
     return top;
 }
 
+constexpr int kLoadingSortingOrder = 100;
+
 GameObject* BuildLoading(Transform* canvas) {
     GameObject* loading = Element("Loading", canvas, kFullScreen);
+    // Drawn over every screen, so nothing can be tapped through it while a scene loads.
+    auto* own = loading->AddComponent<engine::Canvas>();
+    own->overrideSorting = true;
+    own->sortingOrder = kLoadingSortingOrder;
     Picture("imgLoading", loading->transform(), kFullScreen, "BgLoading")->color = engine::Color::black();
     Label("txtLoading", loading->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 100}}, "Loading...");
     loading->SetActive(false);
