@@ -4,13 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
+
+#include "tests/e2e/GymgameRun.h"
 
 namespace {
 
@@ -19,21 +17,12 @@ using testing::Not;
 
 class LobbyScriptTest : public testing::Test {
 protected:
-    LobbyScriptTest() : folder(std::filesystem::temp_directory_path() / ("gymgame-lobby-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    ~LobbyScriptTest() override { std::filesystem::remove_all(folder); }
-
     // Runs the script on a fresh save folder; the exit status and what the program printed.
     int Run(const std::string& script, std::string& output) {
-        std::ofstream(folder / "script.txt") << script;
-        const std::string command = std::string(program) + " run --seed 5 --data-dir " + (folder / "data").string() + " " +
-                                    (folder / "script.txt").string() + " >" + (folder / "out.txt").string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        std::ifstream file(folder / "out.txt");
-        output.assign(std::istreambuf_iterator<char>(file), {});
-        return status;
+        e2e::TempFolder data("lobby");
+        const e2e::RunResult run = e2e::RunGymgame(script, data.path(), "--seed 5");
+        output = run.out + run.err;
+        return run.exitCode;
     }
 
     // The recorded tutorial steps of a player who has the full HUD with its home button.
@@ -44,7 +33,6 @@ protected:
     }
 
     const char* program = std::getenv("GYMGAME_BIN");
-    std::filesystem::path folder;
 };
 
 TEST_F(LobbyScriptTest, HomeToTheOpenWorldGymBackAndBattleToTheMatchingMap) {

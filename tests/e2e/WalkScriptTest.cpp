@@ -22,6 +22,7 @@
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/ButtonHold.h"
 #include "gameplay/Player.h"
+#include "tests/e2e/GymgameRun.h"
 
 namespace {
 
@@ -38,42 +39,34 @@ constexpr const char* kFullHud = "pref set IdTutLifting0 int 1\npref set IdTutLi
                                  "pref set IdTutLifting3 int 1\npref set IdTutLifting4 int 1\n";
 
 TEST(WalkScriptTest, TheFigureWalksOutOfTheGymIntoThePumpZoneAndTheMatchingMapLoads) {
-    const char* program = std::getenv("GYMGAME_BIN");
-    if (!program) GTEST_SKIP() << "GYMGAME_BIN is not set (run through ctest)";
-    const std::filesystem::path folder = FreshFolder("program");
-    std::ofstream(folder / "walk.txt") << kToTheGym
-                                       << "expect scenes.1.name == Gym\n"
-                                          "expect input.joystick.shown == false\n"
-                                          "stick 0 1 0.5\n"  // no joystick while lifting
-                                          "expect map == Lifting\n";
-    std::ofstream(folder / "out.txt") << kFullHud << kToTheGym
-                                      << "tap btnButtonClose\n"
-                                         "wait 2.7\n"
-                                         "expect input.joystick.shown == true\n"
-                                         "expect input.walker.position.2 == -4\n"
-                                         "expect input.walker.scale == 1\n"
-                                         "expect player.muscle == 0\n"
-                                         "stick 0 1 0.5\n"
-                                         "expect input.walker.position.2 < -6.5\n"
-                                         "expect input.walker.yaw > 179\n"
-                                         "expect input.walker.run == true\n"
-                                         "stick 0 1 1.5\n"
-                                         "wait 1\n"
-                                         "expect map == Matching\n";
-    const auto run = [&](const std::string& name) {
-        const std::string command = std::string(program) + " run --seed 3 --data-dir " + (folder / ("data-" + name)).string() +
-                                    " " + (folder / (name + ".txt")).string() + " >" + (folder / (name + ".log")).string() +
-                                    " 2>&1";
-        const int status = std::system(command.c_str());
-        std::ifstream log(folder / (name + ".log"));
-        return std::make_pair(status, std::string(std::istreambuf_iterator<char>(log), {}));
-    };
-    const auto [blocked, blockedLog] = run("walk");
-    EXPECT_NE(blocked, 0) << "stick fails while the joystick is hidden";
-    EXPECT_NE(blockedLog.find("no joystick is shown"), std::string::npos) << blockedLog;
-    const auto [walked, walkedLog] = run("out");
-    EXPECT_EQ(walked, 0) << walkedLog;
-    std::filesystem::remove_all(folder);
+    if (!std::getenv("GYMGAME_BIN")) GTEST_SKIP() << "GYMGAME_BIN is not set (run through ctest)";
+    e2e::TempFolder lifting("walk-lifting");
+    const e2e::RunResult blocked = e2e::RunGymgame(std::string(kToTheGym) +
+                                                       "expect scenes.1.name == Gym\n"
+                                                       "expect input.joystick.shown == false\n"
+                                                       "stick 0 1 0.5\n"  // no joystick while lifting
+                                                       "expect map == Lifting\n",
+                                                   lifting.path(), "--seed 3");
+    EXPECT_NE(blocked.exitCode, 0) << "stick fails while the joystick is hidden";
+    EXPECT_NE(blocked.err.find("no joystick is shown"), std::string::npos) << blocked.err;
+
+    e2e::TempFolder out("walk-out");
+    const e2e::RunResult walked = e2e::RunGymgame(std::string(kFullHud) + kToTheGym +
+                                                      "tap btnButtonClose\n"
+                                                      "wait 2.7\n"
+                                                      "expect input.joystick.shown == true\n"
+                                                      "expect input.walker.position.2 == -4\n"
+                                                      "expect input.walker.scale == 1\n"
+                                                      "expect player.muscle == 0\n"
+                                                      "stick 0 1 0.5\n"
+                                                      "expect input.walker.position.2 < -6.5\n"
+                                                      "expect input.walker.yaw > 179\n"
+                                                      "expect input.walker.run == true\n"
+                                                      "stick 0 1 1.5\n"
+                                                      "wait 1\n"
+                                                      "expect map == Matching\n",
+                                                  out.path(), "--seed 3");
+    EXPECT_EQ(walked.exitCode, 0) << walked.out << walked.err;
 }
 
 // The battle map in-process: the test stands in for the battle's figure and its start, and the
