@@ -4,12 +4,14 @@
 #include <type_traits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "screens/CoinMoveUI.h"
 #include "screens/UICanvasPopup.h"
 #include "screens/UiAddMoney.h"
 #include "screens/UiController.h"
@@ -136,7 +138,24 @@ T* BuildStandIn(const std::string& name, Transform* canvas) {
     return screen;
 }
 
+constexpr const char* kCoinTemplate = "UI/CoinMove";
+
+// One flying coin of the sell effect; the game manager makes ten and reuses them.
+GameObject* BuildFlyingCoin() {
+    GameObject* coin = GameObject::Create("CoinMove");
+    RectTransform::Of(*coin)->SetSizeDelta({60, 60});
+    coin->AddComponent<engine::Image>()->sprite.name = "icon/coin";
+    coin->GetComponent<engine::Image>()->raycastTarget = false;
+    coin->AddComponent<CoinMoveUI>();
+    return coin;
+}
+
 }  // namespace
+
+const engine::Prefab* FlyingCoinTemplate() {
+    static const engine::Prefab* coin = engine::Resources::Register(kCoinTemplate, BuildFlyingCoin);
+    return coin;
+}
 
 UiController* BuildMasterCanvas() {
     GameObject* root = GameObject::Create("UiController");

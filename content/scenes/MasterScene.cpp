@@ -19,6 +19,7 @@
 #include "framework/GameManager.h"
 #include "framework/DataTexture.h"
 #include "framework/PlayerDataManager.h"
+#include "screens/UiTop.h"
 #include "framework/PrefabStorage.h"
 #include "framework/SaveData.h"
 #include "gameplay/DataMuscleUp.h"
@@ -78,6 +79,8 @@ void BuildMasterScene(engine::Scene&) {
     manager->levelConstraint = std::make_shared<LevelConstraint>();
     manager->levelConstraint->startIndexes = {kGymSceneIndex};  // the levels are the play scenes
     manager->UiController = registry;
+    manager->imgCoinMove = FlyingCoinTemplate();
+    if (registry->UiTop) manager->posCoin = registry->UiTop->transform();  // coins fly in the bar's space
     manager->MainCamera = camera;
     manager->DataMuscleUp = ContentData::Load<game::DataMuscleUp>("weights.json");
     manager->DataUpgrade = ContentData::Load<game::DataUpgrade>("upgrades.json");
