@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "content/scenes/SceneLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -24,49 +25,15 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
+using scene_layout::Control;
+using scene_layout::Element;
+using scene_layout::kFullScreen;
+using scene_layout::Label;
+using scene_layout::Picture;
 
 constexpr Vector2 kReference{1080, 1920};
 constexpr float kBarHeight = 150;
 constexpr float kKeyPanelRest = 135;  // above the top edge, out of sight
-
-struct Layout {
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 position;
-    Vector2 size{100, 100};
-};
-
-constexpr Layout kFullScreen{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
-
-GameObject* Element(const std::string& name, Transform* parent, const Layout& layout) {
-    GameObject* object = GameObject::Create(name, parent);
-    RectTransform* rect = RectTransform::Of(*object);
-    rect->SetAnchorMin(layout.anchorMin);
-    rect->SetAnchorMax(layout.anchorMax);
-    rect->SetPivot(layout.pivot);
-    rect->SetSizeDelta(layout.size);
-    rect->SetAnchoredPosition(layout.position);
-    return object;
-}
-
-engine::Text* Label(const std::string& name, Transform* parent, const Layout& layout, const std::string& text) {
-    auto* label = Element(name, parent, layout)->AddComponent<engine::Text>();
-    label->text = text;
-    label->raycastTarget = false;
-    return label;
-}
-
-engine::Image* Picture(const std::string& name, Transform* parent, const Layout& layout, const std::string& sprite) {
-    auto* image = Element(name, parent, layout)->AddComponent<engine::Image>();
-    image->sprite.name = sprite;
-    return image;
-}
-
-engine::Button* Control(const std::string& name, Transform* parent, const Layout& layout, const std::string& sprite) {
-    GameObject* object = Picture(name, parent, layout, sprite)->gameObject();
-    return object->AddComponent<engine::Button>();
-}
 
 UiAddMoney* RisingText(const std::string& name, Transform* parent, Transform* anchor) {
     engine::Text* text = Label(name, parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {200, 60}}, "");
@@ -94,7 +61,7 @@ UiTop* BuildCurrencyBar(Transform* canvas) {
     top->gem = RisingText("gem", gem->transform(), gem->transform());
 
     top->btnSetting = Control("btnSetting", bar->transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {110, 110}},
-                              "IconSetting");
+                              "IconSetting", "");
 
     GameObject* keys = Element("objKey", bar->transform(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, kKeyPanelRest}, {330, 100}});
     top->objKey = keys->GetComponent<RectTransform>();
@@ -123,7 +90,7 @@ template <class T>
 T* BuildStandIn(const std::string& name, Transform* canvas) {
     static_assert(std::is_base_of_v<UICanvas, T>);
     GameObject* root = Element(name, canvas, kFullScreen);
-    engine::Button* background = Control("btnBG", root->transform(), kFullScreen, "");
+    engine::Button* background = Control("btnBG", root->transform(), kFullScreen, "", "");
     background->GetComponent<engine::Image>()->color = {0, 0, 0, 0.6f};
     GameObject* panel = Picture("Panel", root->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 600}},
                                 "BgPopup")

@@ -47,7 +47,7 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const La
 engine::Button* Control(const std::string& name, engine::Transform* parent, const Layout& layout,
                         const std::string& sprite, const std::string& caption) {
     engine::GameObject* object = Picture(name, parent, layout, sprite)->gameObject();
-    Label("Text", object->transform(), kFullScreen, caption);
+    if (!caption.empty()) Label("Text", object->transform(), kFullScreen, caption);
     return object->AddComponent<engine::Button>();
 }
 

@@ -30,7 +30,7 @@ engine::Canvas* ScreenCanvas(const std::string& name, engine::Transform* parent,
 engine::GameObject* Element(const std::string& name, engine::Transform* parent, const Layout& layout);
 engine::Image* Picture(const std::string& name, engine::Transform* parent, const Layout& layout, const std::string& sprite);
 engine::Text* Label(const std::string& name, engine::Transform* parent, const Layout& layout, const std::string& text);
-// A button with its image and a caption child.
+// A button with its image and, unless it is empty, a caption child.
 engine::Button* Control(const std::string& name, engine::Transform* parent, const Layout& layout,
                         const std::string& sprite, const std::string& caption);
 
