@@ -157,10 +157,13 @@ void BuildCameras(Player& player, Transform* parent) {
     player.cameraMove = move->transform();
 }
 
+// Under the master scene's screens, so that a popup covers the gym's controls.
+constexpr int kGymCanvasOrder = -1;
+
 // The gym's lift and sell controls, given to the game manager, which hands them to the figure.
 // The figure's displays and the weight panel belong to the lobby HUD.
 void BuildGymHud(Transform* parent) {
-    Transform* canvas = layout::Element("GymHud", layout::ScreenCanvas("GymCanvas", parent, 1)->transform(),
+    Transform* canvas = layout::Element("GymHud", layout::ScreenCanvas("GymCanvas", parent, kGymCanvasOrder)->transform(),
                                         layout::kFullScreen)->transform();
     engine::Button* lift = layout::Control("btnWeightLifting", canvas, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 260}, {300, 300}},
                                            "btn_lifting", "LIFT");
