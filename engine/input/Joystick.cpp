@@ -98,6 +98,8 @@ void Joystick::OnPointerDown(PointerEventData& eventData) {
     Follow(eventData.position, eventData.pressEventCamera);
 }
 
+void Joystick::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+
 void Joystick::OnDrag(PointerEventData& eventData) {
     if (holder == Holder::Finger && fingerId == eventData.pointerId)
         Follow(eventData.position, eventData.pressEventCamera);

@@ -17,7 +17,8 @@ class RectTransform;
 // it go back to the centre. The axes are the handle's offset from the rectangle's centre over half
 // the rectangle's smaller side, kept within the unit circle; an axis whose size is under `deadZone`
 // reads 0. One finger holds it at a time. Hiding it (or disabling it) lets it go.
-class Joystick : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
+class Joystick : public Component, public IPointerDownHandler, public IInitializePotentialDragHandler, public IDragHandler,
+                 public IPointerUpHandler {
 public:
     std::string joystickName;
     Ref<RectTransform> handle;  // the knob that shows the stick's position; may be null
@@ -53,6 +54,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void OnPointerDown(PointerEventData& eventData) override;
+    // The stick follows every move of its finger, not only those past the drag threshold.
+    void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
 

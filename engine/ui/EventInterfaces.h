@@ -27,6 +27,12 @@ public:
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
 
+// Told at the press that a drag may follow; may turn off the drag threshold for that press.
+class IInitializePotentialDragHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
+};
+
 class IBeginDragHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnBeginDrag(PointerEventData& eventData) = 0;

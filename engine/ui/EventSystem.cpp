@@ -59,13 +59,16 @@ void EventSystem::Press(PointerEventData& pointer) {
     pointer.pointerPress = pressed;
     pointer.rawPointerPress = top;
     pointer.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(top.get());
+    ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+        pointer.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer); });
 }
 
 void EventSystem::Drag(PointerEventData& pointer) {
     GameObject* drag = pointer.pointerDrag.get();
     if (!drag) return;
-    float threshold = static_cast<float>(pixelDragThreshold);
-    if (!pointer.dragging && (pointer.position - pointer.pressPosition).sqrMagnitude() >= threshold * threshold) {
+    const float threshold = static_cast<float>(pixelDragThreshold);
+    const float moved = (pointer.position - pointer.pressPosition).sqrMagnitude();
+    if (!pointer.dragging && (pointer.useDragThreshold ? moved >= threshold * threshold : moved > 0.0f)) {
         ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer); });
         pointer.dragging = true;
     }

@@ -20,6 +20,7 @@ struct PointerEventData {
     Ref<GameObject> rawPointerPress;  // the element hit by the press
     Ref<GameObject> pointerDrag;      // the object that takes drags of this press
     bool dragging = false;
+    bool useDragThreshold = true;  // false: the drag begins with the first move
     bool eligibleForClick = false;
     Camera* pressEventCamera = nullptr;  // the camera of the pressed canvas; null for screen space
 };

@@ -95,6 +95,15 @@ TEST_F(JoystickTest, AFingerMovesTheStickWithinTheCircleAndItsReleaseCentresIt) 
     ExpectAxes(Handle(), {200, 300});
 }
 
+TEST_F(JoystickTest, TheStickFollowsMovesSmallerThanTheDragThreshold) {
+    Input::InjectTouch(0, TouchPhase::Began, {200, 300});
+    Frames(1);
+    Input::InjectTouch(0, TouchPhase::Moved, {203, 300});  // 3 px: under the event system's 10 px threshold
+    Frames(1);
+    ExpectAxes(Axes(), {0.02f, 0});
+    ExpectAxes(Handle(), {203, 300});
+}
+
 TEST_F(JoystickTest, AnAxisUnderTheDeadZoneReadsZero) {
     joystick->deadZone = 0.2f;
     struct Case {
