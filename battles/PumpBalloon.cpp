@@ -9,15 +9,13 @@
 #include "framework/Yielders.h"
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/Human.h"
+#include "screens/TutorialStep.h"
 
 namespace game {
 namespace {
 
-constexpr int kTutFirstBattle = 13;
 constexpr float kHandOverShowYou = 9999.0f;
 constexpr float kReviveDelay = 0.1f;
-
-bool IsTutDone(int id) { return PlayerDataManager::Instance && PlayerDataManager::Instance->IsIdTutLifting(id); }
 
 engine::Animator* AnimatorOf(const engine::Ref<Human>& figure) { return figure ? figure->GetAnimator() : nullptr; }
 
@@ -26,7 +24,7 @@ engine::Animator* AnimatorOf(const engine::Ref<Human>& figure) { return figure ?
 PumpBalloon* PumpBalloon::Of(const Human& figure) { return figure.gameObject()->GetComponentInChildren<PumpBalloon>(true); }
 
 void PumpBalloon::Init() {
-    typePump = IsTutDone(kTutFirstBattle) ? static_cast<TypePump>(engine::Random::Range(0, 2)) : TypePump::Pump_Hand;
+    typePump = tutorial_step::IsDone(tutorial_step::kFirstWin) ? static_cast<TypePump>(engine::Random::Range(0, 2)) : TypePump::Pump_Hand;
     layer = static_cast<int>(typePump) + 1;
     timeClickDownAi = engine::Random::Range(0.1f, 0.3f);
     if (engine::Animator* animator = AnimatorOf(human)) animator->SetLayerWeight(layer, 1.0f);

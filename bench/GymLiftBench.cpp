@@ -5,12 +5,12 @@
 #include "bench/SteadyFrames.h"
 
 #include "content/Content.h"
-#include "content/scenes/MasterScene.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/LevelManager.h"
+#include "framework/SceneIndex.h"
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/Player.h"
 
@@ -22,7 +22,7 @@ constexpr double kFrame = 1.0 / 60.0;
 game::Player* BootGym(engine::Runtime& runtime) {
     engine::PlayerPrefs::OpenInMemory();
     game::RegisterContent();
-    engine::SceneManager::LoadSceneAsync(game::kMasterSceneIndex, engine::LoadSceneMode::Single);
+    engine::SceneManager::LoadSceneAsync(game::scene_index::kMaster, engine::LoadSceneMode::Single);
     for (int i = 0; i < 60; ++i) {
         runtime.Step(kFrame);
         const game::LevelManager* level = game::LevelManager::Instance();

@@ -12,6 +12,7 @@
 #include "framework/LevelManager.h"
 #include "framework/LookAtCamera.h"
 #include "framework/PlayerDataManager.h"
+#include "framework/SceneIndex.h"
 #include "framework/Vibra.h"
 #include "framework/Yielders.h"
 #include "gameplay/BalloonRacingController.h"
@@ -25,10 +26,6 @@
 namespace game {
 namespace {
 
-constexpr int kSceneLifting = 2;
-constexpr int kSceneMatching = 3;
-constexpr int kSceneRacing = 4;
-constexpr int kSceneAll = 5;
 constexpr int kTweenCapacity = 200;
 constexpr int kSequenceCapacity = 125;
 constexpr int kFirstRunSkin = 15;
@@ -108,10 +105,10 @@ void GameManager::OnApplicationQuit() {
     SaveData();
 }
 
-void GameManager::LoadSceneLifting() { LoadScene(kSceneLifting); }
-void GameManager::LoadLevelMatching() { LoadScene(kSceneMatching); }
-void GameManager::LoadLevelRacing() { LoadScene(kSceneRacing); }
-void GameManager::LoadSceneAll() { LoadScene(kSceneAll); }
+void GameManager::LoadSceneLifting() { LoadScene(scene_index::kGym); }
+void GameManager::LoadLevelMatching() { LoadScene(scene_index::kMatching); }
+void GameManager::LoadLevelRacing() { LoadScene(scene_index::kBattle); }
+void GameManager::LoadSceneAll() { LoadScene(scene_index::kOpenWorld); }
 
 // Nothing waits here: the switch completes when the new scene's level manager registers.
 void GameManager::LoadScene(int buildIndex) {

@@ -7,13 +7,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/GameManager.h"
+#include "framework/SceneIndex.h"
 #include "services/PopupGDPR.h"
 #include "services/ZephyrAdManager.h"
 
 namespace game {
 namespace {
 
-constexpr int kMasterScene = 1;
 constexpr float kBarBeforeLoad = 0.9f;
 constexpr float kBarFullSeconds = 0.1f;
 constexpr float kFadeSeconds = 0.2f;
@@ -62,7 +62,7 @@ void LoadingStartManager::Init() {
     engine::Debug::Log("Init Splash");
     ZephyrAdManager::Init();
     engine::Object::DontDestroyOnLoad(gameObject());
-    loadSceneAsync = engine::SceneManager::LoadSceneAsync(kMasterScene, engine::LoadSceneMode::Single);
+    loadSceneAsync = engine::SceneManager::LoadSceneAsync(scene_index::kMaster, engine::LoadSceneMode::Single);
     DOFillAmount(imgLoading, kBarBeforeLoad, timeLoading).SetEase(engine::Ease::OutQuint).OnComplete([this] {
         StartCoroutine(Fade());
         if (GameManager::Instance) GameManager::Instance->isPauseGame = false;

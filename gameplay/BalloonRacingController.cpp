@@ -26,6 +26,7 @@
 #include "gameplay/Player.h"
 #include "gameplay/SetCameraBattle.h"
 #include "screens/Tutorial.h"
+#include "screens/TutorialStep.h"
 #include "screens/UiController.h"
 #include "screens/UiMainLobby.h"
 #include "screens/UiTop.h"
@@ -33,8 +34,6 @@
 namespace game {
 namespace {
 
-constexpr int kTutPlayDone = 5;
-constexpr int kTutPumpDone = 12;
 constexpr int kPumpTutorialStep = 3;
 constexpr int kWalkLayer = 3;
 constexpr int kTutUpgradeSeconds = 20;
@@ -67,12 +66,6 @@ void SetShown(const engine::Ref<T>& component, bool value) {
 void SetParentShown(const engine::Component* component, bool value) {
     if (!component) return;
     if (engine::Transform* parent = component->transform()->parent()) parent->gameObject()->SetActive(value);
-}
-
-bool IsTutDone(int id) { return PlayerDataManager::Instance && PlayerDataManager::Instance->IsIdTutLifting(id); }
-
-void MarkTutDone(int id) {
-    if (PlayerDataManager::Instance && !IsTutDone(id)) PlayerDataManager::Instance->SetIdTutLifting(id, 1);
 }
 
 void PlaySound(SoundManager::GameSound sound) {
@@ -162,7 +155,7 @@ void BalloonRacingController::InitMapLobby() {
 void BalloonRacingController::InitMapLifting() {
     UiController& ui = *Screens();
     UiMainLobby* lobby = Lobby();
-    isTutLifting = !(IsTutDone(0) && IsTutDone(1) && IsTutDone(2) && IsTutDone(3));
+    isTutLifting = !(tutorial_step::IsDone(0) && tutorial_step::IsDone(1) && tutorial_step::IsDone(2) && tutorial_step::IsDone(3));
     if (lobby) {
         SetActive(lobby->objHighScore, true);
         SetActive(lobby->objGate, false);
@@ -188,7 +181,7 @@ void BalloonRacingController::InitMapLifting() {
         lobby->Show(true, true);
     }
     isInGame = true;
-    if (IsTutDone(kTutPlayDone) && PlayerDataManager::Instance)
+    if (tutorial_step::IsDone(tutorial_step::kFirstMatch) && PlayerDataManager::Instance)
         isTutUpgrade = PlayerDataManager::Instance->GetTimeTutUpgrade() < kTutUpgradeSeconds;
     if (gameManager->isRevive) {
         StartCoroutine(LoadRevive());
@@ -227,7 +220,7 @@ void BalloonRacingController::InitMapMatching() {
     SetActive(gameManager->objMap, true);
     SetActive(gameManager->objFx, true);
     StopTutUpgrade(ui);
-    MarkTutDone(kTutPlayDone);
+    tutorial_step::Record(tutorial_step::kFirstMatch);
 }
 
 // 4 to 6 balloons of random size, texture, place and turn over the matching map.
@@ -299,7 +292,7 @@ void BalloonRacingController::InitMapRacing() {
         // The lose screen's stored boost is applied here once the lose screen exists.
         gameManager->isReviveRacing = false;
     }
-    MarkTutDone(kTutPlayDone);
+    tutorial_step::Record(tutorial_step::kFirstMatch);
 }
 
 void BalloonRacingController::InitMapAll() {
@@ -400,7 +393,7 @@ void BalloonRacingController::StartPump() {
     isBattle = true;
     UiController* ui = Screens();
     if (!ui) return;
-    if (!IsTutDone(kTutPumpDone)) {
+    if (!tutorial_step::IsDone(tutorial_step::kTapToPump)) {
         isTut = true;
         ui->TutPump();
         return;

@@ -17,12 +17,12 @@
 #include "gameplay/DataTextureSkin.h"
 #include "gameplay/Player.h"
 #include "screens/Tutorial.h"
+#include "screens/TutorialStep.h"
 #include "screens/UiController.h"
 
 namespace game {
 namespace {
 
-constexpr int kTutWalkToPlay = 5;  // the walk-to-play step of the tutorial
 constexpr std::size_t kZoneToPlay = 1;
 
 // The original engine's angle smoothing: a critically damped spring toward `target` along the
@@ -50,8 +50,6 @@ UiController* Screens() {
     GameManager* manager = GameManager::Instance;
     return manager ? manager->UiController.get() : nullptr;
 }
-
-bool IsTutDone(int id) { return PlayerDataManager::Instance && PlayerDataManager::Instance->IsIdTutLifting(id); }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* target = object.get()) target->SetActive(shown);
@@ -170,7 +168,7 @@ void PlayerController::WalkToDoor() {
 void PlayerController::ArriveOutside() {
     SetRun(false);
     if (engine::Joystick* stick = MovementJoystick()) stick->EnableJoystick();
-    if (IsTutDone(kTutWalkToPlay)) return;
+    if (tutorial_step::IsDone(tutorial_step::kFirstMatch)) return;
     const LevelManager* level = LevelManager::Instance();
     const BalloonRacingController* mode = level ? level->balloonRacing.get() : nullptr;
     if (mode && mode->objZones.size() > kZoneToPlay) SetShown(mode->objZones[kZoneToPlay], true);

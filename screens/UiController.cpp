@@ -10,14 +10,13 @@
 #include "framework/SoundManager.h"
 #include "framework/Yielders.h"
 #include "screens/Tutorial.h"
+#include "screens/TutorialStep.h"
 #include "screens/UICanvas.h"
 #include "screens/UiWin.h"
 
 namespace game {
 namespace {
 
-constexpr int kTutUpgrade = 4;
-constexpr int kTutDoubleHand = 3;
 constexpr int kOfferDoubleHand = 0;
 constexpr int kOfferDoubleLuck = 3;
 
@@ -50,11 +49,9 @@ void PlaySound(SoundManager::GameSound sound) {
     if (SoundManager* manager = SoundManager::Instance()) manager->PlayFxSound(sound);
 }
 
-bool IsTutDone(int id) { return PlayerDataManager::Instance && PlayerDataManager::Instance->IsIdTutLifting(id); }
-
 }  // namespace
 
-void UiController::Init() { isTutUpgrade = IsTutDone(kTutUpgrade); }
+void UiController::Init() { isTutUpgrade = tutorial_step::IsDone(tutorial_step::kUpgrade); }
 
 void UiController::OpenUiWin(int gold) {
     ShowScreen(UiWin, true, "UiWin");
@@ -94,7 +91,7 @@ engine::Routine UiController::LoadingTime(float time) {
 void UiController::OpenUiUpgrade(bool isShow) {
     if (!isTutUpgrade) {
         isTutUpgrade = true;
-        if (PlayerDataManager::Instance) PlayerDataManager::Instance->SetIdTutLifting(kTutUpgrade, 1);
+        if (PlayerDataManager::Instance) PlayerDataManager::Instance->SetIdTutLifting(tutorial_step::kUpgrade, 1);
         if (Present(tutorial.get(), "tutorial")) tutorial->StopTutUpgrade();
     }
     SetActive(UiUpgrade, isShow, "UiUpgrade");
@@ -110,7 +107,7 @@ void UiController::OpenPopUp(bool isShow, int index) {
     for (const auto& panel : BuffClick)
         if (panel) panel->SetActive(false);
     if (index == kOfferDoubleHand) {
-        const bool forVideo = IsTutDone(kTutDoubleHand);
+        const bool forVideo = tutorial_step::IsDone(tutorial_step::kFreeDoubleHand);
         SetActive(objAds, forVideo, "objAds");
         if (Present(imgAccept.get(), "imgAccept")) imgAccept->sprite = spriteAccepts[forVideo ? 1 : 0];
     }

@@ -24,6 +24,7 @@
 #include "gameplay/Player.h"
 #include "gameplay/PlayerController.h"
 #include "screens/Tutorial.h"
+#include "screens/TutorialStep.h"
 #include "screens/UiController.h"
 #include "screens/UiWin.h"
 #include "services/AdManager.h"
@@ -33,14 +34,6 @@
 namespace game {
 namespace {
 
-constexpr int kTutGrow = 0;
-constexpr int kTutSell = 1;
-constexpr int kTutBuy = 2;
-constexpr int kTutDoubleHand = 3;
-constexpr int kTutUpgrade = 4;
-constexpr int kTutPlay = 11;
-constexpr int kTutHome = 13;
-constexpr int kTutHomeHand = 15;
 constexpr int kBuyHintStep = 2;
 constexpr int kVideoGems = 5;
 constexpr int kCooldownDoubleHand = 1;
@@ -68,12 +61,6 @@ BalloonRacingController* Controller() {
 Player* GymFigure() {
     BalloonRacingController* controller = Controller();
     return controller ? controller->player.get() : nullptr;
-}
-
-bool IsTutDone(int id) { return Data() && Data()->IsIdTutLifting(id); }
-
-void RecordTut(int id) {
-    if (Data()) Data()->SetIdTutLifting(id, 1);
 }
 
 void ButtonSound() {
@@ -214,7 +201,7 @@ void UiMainLobby::ChangeUiZone(TypeMap typeMap) {
             SetJoystickShown(false);
             SetShown(btnPush, false);
             CheckTut();
-            SetActive(objTxt, IsTutDone(kTutGrow));
+            SetActive(objTxt, tutorial_step::IsDone(tutorial_step::kTapToLift));
             if (!isInit) {
                 isInit = true;
                 SetHighScoreTarget();
@@ -245,7 +232,7 @@ void UiMainLobby::ActiveUiLobby(bool isActive) {
         SetFrameShown(iconItemQueue, false);
         SetFrameShown(iconItemBuy, false);
     }
-    if (!IsTutDone(kTutPlay)) SetShown(btnHome, false);
+    if (!tutorial_step::IsDone(tutorial_step::kBattleButton)) SetShown(btnHome, false);
 }
 
 // ---- Weight panel ----
@@ -325,17 +312,17 @@ void UiMainLobby::CheckTut() {
     auto showTapHint = [manager] {
         if (manager) SetActive(manager->objTxtTabGrow, true);
     };
-    if (!IsTutDone(kTutGrow)) {
+    if (!tutorial_step::IsDone(tutorial_step::kTapToLift)) {
         if (ui) ui->TutGrow();
         return;
     }
-    if (!IsTutDone(kTutSell)) {
+    if (!tutorial_step::IsDone(tutorial_step::kSell)) {
         ShowTutSell(false);
         showTapHint();
         if (ui) ui->TutSell();
         return;
     }
-    if (!IsTutDone(kTutBuy)) {
+    if (!tutorial_step::IsDone(tutorial_step::kBuyWeight)) {
         if (ui && ui->tutorial) {
             ui->tutorial->gameObject()->SetActive(true);
             if (static_cast<int>(ui->tutorial->tutAction.size()) > kBuyHintStep) SetActive(ui->tutorial->tutAction[kBuyHintStep], true);
@@ -344,7 +331,7 @@ void UiMainLobby::CheckTut() {
         ShowTutBuy();
         return;
     }
-    if (!IsTutDone(kTutDoubleHand)) {
+    if (!tutorial_step::IsDone(tutorial_step::kFreeDoubleHand)) {
         if (controller) controller->isTut = false;
         SetShown(btnSellX3, false);
         showTapHint();
@@ -354,10 +341,10 @@ void UiMainLobby::CheckTut() {
         // The free double-hand offer after 2 s comes with the tutorial's steps.
         return;
     }
-    if (IsTutDone(kTutUpgrade)) {
-        if (IsTutDone(kTutHome)) {
+    if (tutorial_step::IsDone(tutorial_step::kUpgrade)) {
+        if (tutorial_step::IsDone(tutorial_step::kFirstWin)) {
             SetShown(btnHome, true);
-            SetActive(objTutHome, !IsTutDone(kTutHomeHand));
+            SetActive(objTutHome, !tutorial_step::IsDone(tutorial_step::kHomeButton));
         } else {
             SetShown(btnHome, false);
         }
@@ -416,7 +403,7 @@ void UiMainLobby::ShowTutBuy() {
 void UiMainLobby::ShowTutUpgrade() { SetFrameShown(btnUpgrade, true); }
 
 void UiMainLobby::TutHandToPlay() {
-    if (IsTutDone(kTutPlay)) {
+    if (tutorial_step::IsDone(tutorial_step::kBattleButton)) {
         SetActive(tutHandToPlay, false);
         return;
     }
@@ -531,7 +518,7 @@ void UiMainLobby::OnClickBattle() {
     manager->isChangeMapMatching = true;
     if (manager->objTxtTabGrow) engine::Tweens::Kill(manager->objTxtTabGrow->transform());
     if (isTutPlay) {
-        RecordTut(kTutPlay);
+        tutorial_step::Record(tutorial_step::kBattleButton);
         isTutPlay = false;
         SetActive(tutHandToPlay, false);
     }
@@ -600,8 +587,8 @@ void UiMainLobby::OnClickHome() {
     if (!manager) return;
     manager->SaveData();
     manager->LoadSceneAll();
-    if (!IsTutDone(kTutHomeHand)) {
-        RecordTut(kTutHomeHand);
+    if (!tutorial_step::IsDone(tutorial_step::kHomeButton)) {
+        tutorial_step::Record(tutorial_step::kHomeButton);
         SetActive(objTutHome, false);
     }
 }

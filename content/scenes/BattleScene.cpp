@@ -3,11 +3,12 @@
 #include "content/scenes/PlayScene.h"
 #include "content/scenes/Zones.h"
 #include "engine/core/SceneManager.h"
+#include "framework/SceneIndex.h"
 
 namespace game {
 
 void RegisterBattleScene() {
-    engine::SceneManager::RegisterScene(kBattleSceneIndex, "Battle",
+    engine::SceneManager::RegisterScene(scene_index::kBattle, "Battle",
                                         [](engine::Scene&) {
                                             BuildPlayScene(TypeMap::BalloonRacing);
                                             BuildBattleTouch();

@@ -4,6 +4,7 @@
 #include "content/scenes/Zones.h"
 #include "content/templates/PlayerTemplate.h"
 #include "engine/core/SceneManager.h"
+#include "framework/SceneIndex.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,6 @@ void BuildGymScene(engine::Scene&) {
 
 }  // namespace
 
-void RegisterGymScene() { engine::SceneManager::RegisterScene(kGymSceneIndex, "Gym", BuildGymScene); }
+void RegisterGymScene() { engine::SceneManager::RegisterScene(scene_index::kGym, "Gym", BuildGymScene); }
 
 }  // namespace game

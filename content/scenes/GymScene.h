@@ -2,8 +2,6 @@
 
 namespace game {
 
-constexpr int kGymSceneIndex = 2;
-
 // Build index 2, the lifting gym.
 void RegisterGymScene();
 

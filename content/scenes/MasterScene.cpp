@@ -16,16 +16,17 @@
 #include "framework/CameraController.h"
 #include "framework/DataColor.h"
 #include "framework/DataConversation.h"
-#include "framework/GameManager.h"
 #include "framework/DataTexture.h"
+#include "framework/GameManager.h"
 #include "framework/PlayerDataManager.h"
-#include "screens/UiTop.h"
 #include "framework/PrefabStorage.h"
 #include "framework/SaveData.h"
+#include "framework/SceneIndex.h"
 #include "gameplay/DataMuscleUp.h"
 #include "gameplay/DataTextureSkin.h"
 #include "screens/UiController.h"
 #include "screens/UiMainLobby.h"
+#include "screens/UiTop.h"
 
 namespace game {
 namespace {
@@ -77,7 +78,7 @@ void BuildMasterScene(engine::Scene&) {
 
     auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     manager->levelConstraint = std::make_shared<LevelConstraint>();
-    manager->levelConstraint->startIndexes = {kGymSceneIndex};  // the levels are the play scenes
+    manager->levelConstraint->startIndexes = {scene_index::kGym};  // the levels are the play scenes
     manager->UiController = registry;
     manager->imgCoinMove = FlyingCoinTemplate();
     if (registry->UiTop) manager->posCoin = registry->UiTop->transform();  // coins fly in the bar's space
@@ -90,6 +91,6 @@ void BuildMasterScene(engine::Scene&) {
 
 }  // namespace
 
-void RegisterMasterScene() { engine::SceneManager::RegisterScene(kMasterSceneIndex, "Master", BuildMasterScene); }
+void RegisterMasterScene() { engine::SceneManager::RegisterScene(scene_index::kMaster, "Master", BuildMasterScene); }
 
 }  // namespace game

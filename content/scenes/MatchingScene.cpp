@@ -2,11 +2,12 @@
 
 #include "content/scenes/PlayScene.h"
 #include "engine/core/SceneManager.h"
+#include "framework/SceneIndex.h"
 
 namespace game {
 
 void RegisterMatchingScene() {
-    engine::SceneManager::RegisterScene(kMatchingSceneIndex, "Matching",
+    engine::SceneManager::RegisterScene(scene_index::kMatching, "Matching",
                                         [](engine::Scene&) { BuildPlayScene(TypeMap::Matching); });
 }
 

@@ -5,6 +5,7 @@
 #include "content/scenes/Zones.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "framework/SceneIndex.h"
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/CamDollyTrackController.h"
 #include "gameplay/Player.h"
@@ -22,6 +23,6 @@ void BuildOpenWorldScene(engine::Scene&) {
 
 }  // namespace
 
-void RegisterOpenWorldScene() { engine::SceneManager::RegisterScene(kOpenWorldSceneIndex, "OpenWorld", BuildOpenWorldScene); }
+void RegisterOpenWorldScene() { engine::SceneManager::RegisterScene(scene_index::kOpenWorld, "OpenWorld", BuildOpenWorldScene); }
 
 }  // namespace game

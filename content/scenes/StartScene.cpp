@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/LoadingStartManager.h"
+#include "framework/SceneIndex.h"
 #include "services/PopupGDPR.h"
 
 namespace game {
@@ -64,6 +65,6 @@ void BuildStartScene(engine::Scene&) {
 
 }  // namespace
 
-void RegisterStartScene() { engine::SceneManager::RegisterScene(kStartSceneIndex, "Start", BuildStartScene); }
+void RegisterStartScene() { engine::SceneManager::RegisterScene(scene_index::kStart, "Start", BuildStartScene); }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameManager.h"
 #include "framework/LevelManager.h"
+#include "framework/SceneIndex.h"
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/Player.h"
 #include "screens/UiMainLobby.h"
@@ -39,7 +40,7 @@ protected:
 
     // Loads the master scene and runs frames until the gym figure is set up.
     void Boot() {
-        engine::SceneManager::LoadSceneAsync(kMasterSceneIndex, engine::LoadSceneMode::Single);
+        engine::SceneManager::LoadSceneAsync(scene_index::kMaster, engine::LoadSceneMode::Single);
         for (int i = 0; i < 60 && !InGym(); ++i) Frames(1);
         ASSERT_TRUE(InGym()) << "the gym did not set its figure up";
         player = controller()->player.get();

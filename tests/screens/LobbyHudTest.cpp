@@ -17,6 +17,7 @@
 #include "framework/GameManager.h"
 #include "framework/LevelManager.h"
 #include "framework/PlayerDataManager.h"
+#include "framework/SceneIndex.h"
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/DataMuscleUp.h"
 #include "gameplay/Player.h"
@@ -51,7 +52,7 @@ protected:
 
     // The master scene and the gym, run until the gym has shown the HUD and the HUD has started.
     void Boot() {
-        engine::SceneManager::LoadSceneAsync(kMasterSceneIndex, engine::LoadSceneMode::Single);
+        engine::SceneManager::LoadSceneAsync(scene_index::kMaster, engine::LoadSceneMode::Single);
         ASSERT_TRUE(RunUntil([] { return Map() == TypeMap::Lifting && Controller()->isInGame; }));
         Frames(2);
         hud = GameManager::Instance->MainLobby();
