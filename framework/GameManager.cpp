@@ -134,6 +134,8 @@ void GameManager::RegisterLevelManager(game::LevelManager* levelManager) {
     if (isScaleMin && racing->player) racing->player->ModelScaleMin();
 }
 
+UiController* GameManager::Screens() { return Instance ? Instance->UiController.get() : nullptr; }
+
 void GameManager::StartLevel() {
     Analytics::LogTapToPlay();
     gameStateController->ChangeState(GameState::IN_GAME);

@@ -140,6 +140,8 @@ public:
 
     // The lobby HUD of the screen registry, or null.
     UiMainLobby* MainLobby() const;
+    // The screen registry of the running game; null before the game manager exists.
+    static game::UiController* Screens();
 
 private:
     void LoadScene(int buildIndex);

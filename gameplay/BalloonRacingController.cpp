@@ -43,11 +43,6 @@ constexpr float kWalkStartDelay = 1.5f;
 constexpr float kBuffSeconds = 1.0f;
 const engine::Vector3 kBalloonOffset{1.05f, 0.75f, 0.38f};
 
-UiController* Screens() {
-    GameManager* manager = GameManager::Instance;
-    return manager ? manager->UiController.get() : nullptr;
-}
-
 UiMainLobby* Lobby() {
     GameManager* manager = GameManager::Instance;
     return manager ? manager->MainLobby() : nullptr;
@@ -123,7 +118,7 @@ void BalloonRacingController::Init() {
 }
 
 void BalloonRacingController::InitMap() {
-    if (!gameManager || !Screens()) {
+    if (!gameManager || !GameManager::Screens()) {
         engine::Debug::LogError(fmt::format("BalloonRacingController: no game manager or screens to set up {}",
                                             TypeMapName(typeMap)));
         return;
@@ -139,7 +134,7 @@ void BalloonRacingController::InitMap() {
 
 void BalloonRacingController::InitMapLobby() {
     isInGame = true;
-    UiController& ui = *Screens();
+    UiController& ui = *GameManager::Screens();
     if (UiMainLobby* lobby = Lobby()) SetActive(lobby->objGate, false);
     ui.SetLayer(1);
     SetActive(ui.uigacha, false);
@@ -153,7 +148,7 @@ void BalloonRacingController::InitMapLobby() {
 }
 
 void BalloonRacingController::InitMapLifting() {
-    UiController& ui = *Screens();
+    UiController& ui = *GameManager::Screens();
     UiMainLobby* lobby = Lobby();
     isTutLifting = !(tutorial_step::IsDone(0) && tutorial_step::IsDone(1) && tutorial_step::IsDone(2) && tutorial_step::IsDone(3));
     if (lobby) {
@@ -191,7 +186,7 @@ void BalloonRacingController::InitMapLifting() {
 
 engine::Routine BalloonRacingController::LoadRevive() {
     co_await Yielders::Get(kRevivePause);
-    UiController* ui = Screens();
+    UiController* ui = GameManager::Screens();
     if (!ui) co_return;
     ui->OpenBxhEndGame(false);
     if (UiMainLobby* lobby = Lobby()) lobby->ActiveUiLobby(false);
@@ -200,7 +195,7 @@ engine::Routine BalloonRacingController::LoadRevive() {
 
 void BalloonRacingController::InitMapMatching() {
     SpawnBalloons();
-    UiController& ui = *Screens();
+    UiController& ui = *GameManager::Screens();
     if (UiMainLobby* lobby = Lobby()) {
         SetActive(lobby->objHighScore, false);
         SetActive(lobby->objGate, false);
@@ -252,7 +247,7 @@ void BalloonRacingController::SpawnBalloons() {
 }
 
 void BalloonRacingController::InitMapRacing() {
-    UiController& ui = *Screens();
+    UiController& ui = *GameManager::Screens();
     UiMainLobby* lobby = Lobby();
     if (lobby) {
         SetActive(lobby->objHighScore, false);
@@ -296,7 +291,7 @@ void BalloonRacingController::InitMapRacing() {
 }
 
 void BalloonRacingController::InitMapAll() {
-    UiController& ui = *Screens();
+    UiController& ui = *GameManager::Screens();
     if (UiMainLobby* lobby = Lobby()) {
         SetActive(lobby->objHighScore, false);
         SetActive(lobby->objGate, true);
@@ -374,7 +369,7 @@ void BalloonRacingController::UpdateBubble(float minWait, float maxWait, int fir
     if (timeShowBubble >= 0) return;
     timeShowBubble = engine::Random::Range(minWait, maxWait);
     const int bubble = engine::Random::Range(firstBubble, endBubble);
-    if (UiController* ui = Screens()) ui->ShowBubble(bubble, true);
+    if (UiController* ui = GameManager::Screens()) ui->ShowBubble(bubble, true);
 }
 
 // ---- Pump battle ----
@@ -391,7 +386,7 @@ void BalloonRacingController::StartPump() {
         cameraBattle->SetMoveCamera();
     }
     isBattle = true;
-    UiController* ui = Screens();
+    UiController* ui = GameManager::Screens();
     if (!ui) return;
     if (!tutorial_step::IsDone(tutorial_step::kTapToPump)) {
         isTut = true;
@@ -497,7 +492,7 @@ void BalloonRacingController::Update() {
     if (remaining > 0) return;
     isUpdate = false;
     SetWalk(playerBattle.get(), false);
-    if (UiController* ui = Screens()) ui->OpenUiRacing(true);
+    if (UiController* ui = GameManager::Screens()) ui->OpenUiRacing(true);
 }
 
 // ---- Race ----
@@ -543,7 +538,7 @@ void BalloonRacingController::Racing() {
     }
 
     if (UiMainLobby* lobby = Lobby()) lobby->ActiveUiLobby(false);
-    if (UiController* ui = Screens(); ui && ui->UiTop) {
+    if (UiController* ui = GameManager::Screens(); ui && ui->UiTop) {
         ui->UiTop->gameObject()->SetActive(true);
         SetShown(ui->UiTop->btnSetting, true);
     }

@@ -68,11 +68,6 @@ engine::Vector3 WorldPosition(const engine::Ref<engine::Transform>& point) {
     return target ? target->position() : engine::Vector3::zero();
 }
 
-UiController* Screens() {
-    GameManager* manager = GameManager::Instance;
-    return manager ? manager->UiController.get() : nullptr;
-}
-
 }  // namespace
 
 // ---- Set-up ----
@@ -462,7 +457,7 @@ void Player::BuyNext(bool pay) {
     playerData->SetDataIdItemWeightUse(next);
     indexItem = playerData->GetDataIdItemUse();
     InitItemWeight(*data, indexItem);
-    if (UiController* screens = Screens()) screens->OpenFxPhao();
+    if (UiController* screens = GameManager::Screens()) screens->OpenFxPhao();
     ReloadItemHandRight();
 }
 

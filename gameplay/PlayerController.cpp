@@ -46,11 +46,6 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
     return output;
 }
 
-UiController* Screens() {
-    GameManager* manager = GameManager::Instance;
-    return manager ? manager->UiController.get() : nullptr;
-}
-
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* target = object.get()) target->SetActive(shown);
 }
@@ -101,7 +96,7 @@ void PlayerController::Update() {
     if (engine::CharacterController* body = character.get(); body && body->isActiveAndEnabled())
         body->SimpleMove(moveDir * speed);
     SetRun(true);
-    if (UiController* screens = Screens()) SetShown(screens->popupInfoPk, false);
+    if (UiController* screens = GameManager::Screens()) SetShown(screens->popupInfoPk, false);
 }
 
 void PlayerController::OnTriggerEnter(engine::Collider* other) {
@@ -116,7 +111,7 @@ void PlayerController::OnTriggerEnter(engine::Collider* other) {
 }
 
 void PlayerController::PK(const std::string& playerName, const std::string& cp, AiMove* ai) {
-    UiController* screens = Screens();
+    UiController* screens = GameManager::Screens();
     if (!screens || (screens->shopGachaCharacter && screens->shopGachaCharacter->activeInHierarchy())) return;
     const LevelManager* level = LevelManager::Instance();
     const BalloonRacingController* mode = level ? level->balloonRacing.get() : nullptr;
@@ -147,7 +142,7 @@ void PlayerController::ExitZone() {
         figure->SetEnabled(false);
     }
     if (engine::Joystick* stick = MovementJoystick()) stick->Activate();
-    if (UiController* screens = Screens(); screens && screens->tutorial) screens->tutorial->StopTutUpgrade();
+    if (UiController* screens = GameManager::Screens(); screens && screens->tutorial) screens->tutorial->StopTutUpgrade();
 
     engine::Ref<PlayerController> self(this);
     engine::TransformTweens::DOScale(transform(), 1.0f, kScaleOutSeconds).OnComplete([self] {
@@ -176,7 +171,7 @@ void PlayerController::ArriveOutside() {
 
 // A hidden joystick has not registered its name yet, so the registry's control is asked first.
 engine::Joystick* PlayerController::MovementJoystick() {
-    const UiController* screens = Screens();
+    const UiController* screens = GameManager::Screens();
     const engine::GameObject* control = screens ? screens->joystickControl.get() : nullptr;
     if (engine::Joystick* stick = control ? control->GetComponentInChildren<engine::Joystick>(true) : nullptr) return stick;
     return engine::Joystick::Get(kJoystickName);

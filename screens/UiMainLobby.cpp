@@ -48,11 +48,6 @@ constexpr const char* kRecordPrefix = "HIGH\nSCORE\n";
 GameManager* Manager() { return GameManager::Instance; }
 PlayerDataManager* Data() { return PlayerDataManager::Instance; }
 
-UiController* Screens() {
-    GameManager* manager = Manager();
-    return manager ? manager->UiController.get() : nullptr;
-}
-
 BalloonRacingController* Controller() {
     LevelManager* level = LevelManager::Instance();
     return level ? level->balloonRacing.get() : nullptr;
@@ -102,7 +97,7 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 }
 
 void SetJoystickShown(bool shown) {
-    UiController* ui = Screens();
+    UiController* ui = GameManager::Screens();
     if (ui) SetActive(ui->joystickControl, shown);
 }
 
@@ -186,7 +181,7 @@ void UiMainLobby::ChangeUiZone(TypeMap typeMap) {
     switch (typeMap) {
         case TypeMap::Lobby: {
             ActiveUiMapTycoon(false);
-            UiController* ui = Screens();
+            UiController* ui = GameManager::Screens();
             if (ui && ui->joystickControl) {
                 if (auto* stick = ui->joystickControl->GetComponent<engine::Joystick>())
                     stick->EnableJoystick();
@@ -305,7 +300,7 @@ void UiMainLobby::SetBgBuy() {
 
 void UiMainLobby::CheckTut() {
     BalloonRacingController* controller = Controller();
-    UiController* ui = Screens();
+    UiController* ui = GameManager::Screens();
     GameManager* manager = Manager();
     Player* figure = GymFigure();
     if (controller) controller->isTut = true;
@@ -475,12 +470,12 @@ void UiMainLobby::AskVideo(const std::string& placement, void (UiMainLobby::*rew
 }
 
 void UiMainLobby::OnClickBtnSpin() {
-    if (UiController* ui = Screens(); ui && ui->LuckyWheel) ui->LuckyWheel->Show(true, true);
+    if (UiController* ui = GameManager::Screens(); ui && ui->LuckyWheel) ui->LuckyWheel->Show(true, true);
     ButtonSound();
 }
 
 void UiMainLobby::OnClickShopSkin() {
-    if (UiController* ui = Screens(); ui && ui->ShopCharacter) ui->ShopCharacter->Show(true, true);
+    if (UiController* ui = GameManager::Screens(); ui && ui->ShopCharacter) ui->ShopCharacter->Show(true, true);
     ButtonSound();
 }
 
@@ -528,7 +523,7 @@ void UiMainLobby::OnClickBattle() {
 }
 
 void UiMainLobby::OnClickUpgrade() {
-    if (UiController* ui = Screens()) ui->OpenUiUpgrade(true);
+    if (UiController* ui = GameManager::Screens()) ui->OpenUiUpgrade(true);
     ButtonSound();
 }
 
@@ -554,7 +549,7 @@ void UiMainLobby::RewardX3Click() { RewardBoost(btnX2Click, kCooldownX3Click); }
 
 void UiMainLobby::RewardBoost(const engine::Ref<engine::Button>& button, int cooldownIcon) {
     SetShown(button, false);
-    if (UiController* ui = Screens()) ui->OpenIconCooldown(cooldownIcon);
+    if (UiController* ui = GameManager::Screens()) ui->OpenIconCooldown(cooldownIcon);
     AddGems(kVideoGems);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayFxSound(SoundManager::GameSound::PickBuff);
 }
@@ -607,7 +602,7 @@ void UiMainLobby::OnClickPlayLobby() {
 // ---- Operations for the scene's bindings ----
 
 void UiMainLobby::OnClickShopGacha() {
-    if (UiController* ui = Screens()) {
+    if (UiController* ui = GameManager::Screens()) {
         ui->OpenShowUiShopGacha(true);
         ui->UnBubble();
         ui->UnPopup();
@@ -630,7 +625,7 @@ void UiMainLobby::OnClickTab() {
 void UiMainLobby::OnClickButtonClose() {
     BalloonRacingController* controller = Controller();
     if (controller && controller->typeMap == TypeMap::Lifting) {
-        UiController* ui = Screens();
+        UiController* ui = GameManager::Screens();
         if (ui && ui->tutorial) ui->tutorial->StopTutUpgrade();
         PlayerController* walker = controller->playerController.get();
         if (!walker && controller->player) walker = controller->player->GetComponent<PlayerController>();
