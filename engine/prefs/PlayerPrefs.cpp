@@ -207,6 +207,11 @@ void PlayerPrefs::Close() { CloseStore(TheStore()); }
 
 bool PlayerPrefs::IsOpen() { return TheStore().db != nullptr; }
 
+bool PlayerPrefs::IsInMemory() {
+    const char* file = TheStore().db ? sqlite3_db_filename(TheStore().db, "main") : nullptr;
+    return file == nullptr || *file == '\0';
+}
+
 int PlayerPrefs::GetInt(std::string_view key, int def) {
     Get(key, PrefType::Int, [&](sqlite3_stmt* s) { def = sqlite3_column_int(s, 1); });
     return def;

@@ -27,6 +27,8 @@ public:
     static void Close();
     // Without an open store, every call below opens an in-memory one first.
     static bool IsOpen();
+    // True when no file backs the store: none was opened, or Open fell back to memory.
+    static bool IsInMemory();
 
     // A key stored with another type reads as the default.
     static int GetInt(std::string_view key, int def = 0);
