@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <fmt/format.h>
 #include <ostream>
 
@@ -20,14 +21,10 @@ bool ParseNumber(const std::string& text, T& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-bool ParseSeconds(const std::string& text, double& seconds) {
-    return ParseNumber(text, seconds) && std::isfinite(seconds) && seconds >= 0;
-}
-
 CommandResult Wait(CommandRunner& runner, const Command& command) {
-    double seconds = 0;
-    if (!ParseSeconds(command.args[0], seconds)) return runner.Fail(command, "wait takes a number of seconds, not '" + command.args[0] + "'");
-    runner.host.StepSeconds(seconds);
+    const std::optional<int> frames = runner.Duration(command, command.args[0]);
+    if (!frames) return CommandResult::Error;
+    runner.host.StepFrames(*frames);
     return CommandResult::Ok;
 }
 
@@ -67,12 +64,12 @@ CommandResult Pref(CommandRunner& runner, const Command& command) {
 CommandResult Dump(CommandRunner& runner, const Command& command) {
     engine::Json dump = StateDump::Build(runner.host);
     if (command.args.empty()) {
-        runner.out << dump.dump(2) << "\n";
+        runner.out << StateDump::Text(dump, 2) << "\n";
         return CommandResult::Ok;
     }
     const engine::Json* value = StateDump::Find(dump, command.args[0]);
     if (!value) return runner.Fail(command, "the dump has no '" + command.args[0] + "'");
-    runner.out << value->dump(2) << "\n";
+    runner.out << StateDump::Text(*value, 2) << "\n";
     return CommandResult::Ok;
 }
 
@@ -120,6 +117,7 @@ const std::vector<CommandRunner::Spec>& CommandRunner::Specs() { return AllSpecs
 void CommandRunner::AddSpec(Spec spec) { AllSpecs().push_back(std::move(spec)); }
 
 std::string CommandRunner::Check(const Command& command) {
+    if (!command.problem.empty()) return command.problem;
     for (const auto& spec : Specs()) {
         if (spec.name != command.name) continue;
         int count = static_cast<int>(command.args.size());
@@ -134,6 +132,17 @@ CommandResult CommandRunner::Run(const Command& command) {
     for (const auto& spec : Specs())
         if (spec.name == command.name) return spec.run(*this, command);
     return Fail(command, "unknown command");
+}
+
+std::optional<int> CommandRunner::Duration(const Command& command, const std::string& seconds) {
+    double value = 0;
+    std::optional<int> frames;
+    if (ParseNumber(seconds, value)) frames = host.FramesIn(value);
+    if (!frames) {
+        const int most = std::numeric_limits<int>::max() / host.framesPerSecond();
+        Fail(command, fmt::format("'{}' is not a duration the game can run: a number of seconds from 0 to {}", seconds, most));
+    }
+    return frames;
 }
 
 CommandResult CommandRunner::Fail(const Command& command, const std::string& message) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     GameHost& host;
     std::ostream& out;
     std::ostream& err;
+    // The frames a command's number of seconds lasts; nothing, with the failure reported, when
+    // it is not a duration the game can run.
+    std::optional<int> Duration(const Command& command, const std::string& seconds);
     // Reports a failed command as "line N: message".
     CommandResult Fail(const Command& command, const std::string& message);
 };

@@ -8,7 +8,9 @@
 namespace app {
 namespace {
 
-std::string AsText(const engine::Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string AsText(const engine::Json& value) {
+    return value.is_string() ? value.get<std::string>() : StateDump::Text(value);
+}
 
 template <class T>
 bool Compare(const T& actual, std::string_view op, const T& expected, bool& valid) {

@@ -1,6 +1,8 @@
 #include "app/GameHost.h"
 
 #include <cmath>
+#include <limits>
+#include <ostream>
 
 #include "app/AdsCommands.h"
 #include "app/Subsystems.h"
@@ -13,17 +15,56 @@
 
 namespace app {
 
-GameHost::GameHost(const HostOptions& options) : fps(options.fps > 0 ? options.fps : 60) {
+namespace {
+
+std::filesystem::path SaveFolder(const HostOptions& options) {
+    if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    return engine::Application::persistentDataPath();
+}
+
+// Why the store fell back to memory: its last error in the engine log, when the log kept it.
+std::string StoreError() {
+    constexpr std::string_view kPrefix = "PlayerPrefs: ";
+    const auto& entries = engine::Debug::Entries();
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+        if (entry->type == engine::LogType::Error && entry->message.starts_with(kPrefix))
+            return entry->message.substr(kPrefix.size());
+    return "";
+}
+
+std::string UnsavedReason(const std::filesystem::path& folder) {
+    if (!engine::PlayerPrefs::IsInMemory()) return "";
+    const std::string error = StoreError();
+    return "the save folder '" + folder.string() + "' cannot be used" + (error.empty() ? "" : " (" + error + ")") +
+           ": this game's progress will not be saved";
+}
+
+}  // namespace
+
+GameHost::GameHost(const HostOptions& options) : fps(options.fps > 0 ? options.fps : 60), lock(SaveFolder(options)) {
     RegisterSubsystems();
     StartAdsStandIn(options.adsMode);
     engine::Debug::SetLogForced(options.engineLog);
     engine::Debug::SetEcho(options.engineLog);
-    if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
-    engine::PlayerPrefs::Open(engine::Application::persistentDataPath() / "prefs.sqlite");
+    const std::filesystem::path folder = engine::Application::persistentDataPath();
+    engine::PlayerPrefs::Open(folder / "prefs.sqlite");
+    unsavedReason = UnsavedReason(folder);
     game::RegisterContent({options.contentDir});
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.seed = options.seed;
     engineRuntime = std::make_unique<engine::Runtime>(runtimeOptions);
+}
+
+std::unique_ptr<GameHost> GameHost::Start(const HostOptions& options, std::ostream& err) {
+    std::unique_ptr<GameHost> host;
+    try {
+        host = std::make_unique<GameHost>(options);
+    } catch (const SaveFolderInUse& refused) {
+        err << "gymgame: " << refused.what() << "\n";
+        return nullptr;
+    }
+    if (!host->saveWarning().empty()) err << "gymgame: warning: " << host->saveWarning() << "\n";
+    return host;
 }
 
 GameHost::~GameHost() {
@@ -41,7 +82,11 @@ void GameHost::StepFrames(int frames) {
     for (int i = 0; i < frames && !hasQuit(); ++i) Step(frameSeconds());
 }
 
-void GameHost::StepSeconds(double seconds) { StepFrames(static_cast<int>(std::llround(seconds * fps))); }
+std::optional<int> GameHost::FramesIn(double seconds) const {
+    const double frames = std::round(seconds * fps);
+    if (!(frames >= 0 && frames <= std::numeric_limits<int>::max())) return std::nullopt;  // NaN fails too
+    return static_cast<int>(frames);
+}
 
 bool GameHost::hasQuit() const { return engineRuntime->hasQuit(); }
 

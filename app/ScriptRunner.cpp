@@ -27,9 +27,10 @@ int RunScript(std::istream& script, const HostOptions& options, std::ostream& ou
     }
     if (!wellFormed) return 2;
 
-    GameHost host(options);
-    host.Boot();
-    CommandRunner runner(host, out, err);
+    std::unique_ptr<GameHost> host = GameHost::Start(options, err);
+    if (!host) return 2;
+    host->Boot();
+    CommandRunner runner(*host, out, err);
     bool expectFailed = false;
     for (const auto& command : commands) {
         CommandResult result = runner.Run(command);

@@ -71,6 +71,10 @@ void StateDump::AddSection(std::string name, Section section) {
     Sections().emplace_back(std::move(name), std::move(section));
 }
 
+std::string StateDump::Text(const Json& value, int indent) {
+    return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
 const Json* StateDump::Find(const Json& dump, std::string_view path) {
     const Json* at = &dump;
     while (!path.empty()) {

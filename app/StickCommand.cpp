@@ -21,12 +21,13 @@ CommandResult Stick(CommandRunner& runner, const Command& command) {
     const auto& a = command.args;
     float horizontal = 0;
     float vertical = 0;
-    float seconds = 0;
-    if (!ParseFloat(a[0], horizontal) || !ParseFloat(a[1], vertical) || (a.size() == 3 && (!ParseFloat(a[2], seconds) || seconds < 0)))
-        return runner.Fail(command, "usage: stick H V [S], with numbers (S not negative)");
+    if (!ParseFloat(a[0], horizontal) || !ParseFloat(a[1], vertical))
+        return runner.Fail(command, "usage: stick H V [S], with numbers");
+    std::optional<int> frames = 0;
+    if (a.size() == 3 && !(frames = runner.Duration(command, a[2]))) return CommandResult::Error;
     if (!engine::Joystick::InjectInput(horizontal, vertical)) return runner.Fail(command, "no joystick is shown");
     if (a.size() < 3) return CommandResult::Ok;
-    runner.host.StepFrames(std::max(1, static_cast<int>(std::lround(seconds / runner.host.frameSeconds()))));
+    runner.host.StepFrames(std::max(1, *frames));
     engine::Joystick::ReleaseInjectedInput();
     return CommandResult::Ok;
 }

@@ -2,6 +2,7 @@
 
 #include "app/AdsCommands.h"
 #include "app/AdsDump.h"
+#include "app/BattleDump.h"
 #include "app/FlowDump.h"
 #include "app/InputDump.h"
 #include "app/PlayerDump.h"
@@ -23,6 +24,7 @@ void RegisterSubsystems() {
         RegisterAdsDump();
         RegisterStickCommand();
         RegisterInputDump();
+        RegisterBattleDump();
         return true;
     }();
     (void)registered;

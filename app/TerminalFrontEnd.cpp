@@ -1,83 +1,116 @@
 #include "app/TerminalFrontEnd.h"
 
+#include <unistd.h>
+
 #include <chrono>
-#include <istream>
-#include <mutex>
-#include <ostream>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/CommandRunner.h"
+#include "app/CursesScreen.h"
+#include "app/LineInput.h"
 #include "app/ScreenView.h"
+#include "app/TerminalLayout.h"
 
 namespace app {
 namespace {
 
-// Reads typed lines on a thread of its own so that the game keeps running meanwhile.
-class LineReader {
-public:
-    explicit LineReader(std::istream& input) : in(input), thread([this] { Read(); }) {}
-    ~LineReader() { thread.detach(); }  // a blocked read cannot be interrupted; the process ends anyway
+constexpr const char* kGreeting = "Type commands (help lists them; quit ends the game).";
+constexpr std::size_t kKeptOutputLines = 1000;
 
-    bool Take(std::vector<std::string>& lines, bool& ended) {
-        std::lock_guard lock(mutex);
-        lines.swap(pending);
-        ended = finished;
-        return !lines.empty();
+// Runs typed lines as commands; the game's clock is the wall clock here, so wait and frames are refused.
+void RunTyped(CommandRunner& runner, const std::vector<std::string>& lines, int& lineNumber) {
+    for (const std::string& text : lines) {
+        if (runner.host.hasQuit()) return;
+        auto command = ParseCommand(text, ++lineNumber);
+        if (!command) continue;
+        if (command->name == "wait" || command->name == "frames")
+            runner.out << "(the game runs in real time here; " << command->name << " is for scripts)\n";
+        else
+            runner.Run(*command);
     }
+}
 
-private:
-    void Read() {
-        std::string line;
-        while (std::getline(in, line)) {
-            std::lock_guard lock(mutex);
-            pending.push_back(line);
+// Steps the game on the wall clock, one frame per frame time, until it quits or `frame` (called
+// after each step) returns false.
+template <class Frame>
+void RunInRealTime(GameHost& host, Frame frame) {
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(host.frameSeconds()));
+    auto last = Clock::now();
+    while (!host.hasQuit()) {
+        const auto now = Clock::now();
+        host.Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+        if (!frame()) break;
+        std::this_thread::sleep_until(now + frameTime);
+    }
+}
+
+void PrintView(const std::vector<ListingLine>& view) {
+    for (const ListingLine& line : view) std::cout << line.text << "\n";
+    std::cout << "> " << std::flush;
+}
+
+// Output piped: the view is printed whenever it changes or a command ran.
+void PlayPlain(GameHost& host) {
+    CommandRunner runner(host, std::cout, std::cout);
+    LineInput input(STDIN_FILENO);
+    std::cout << kGreeting << "\n";
+    std::vector<ListingLine> shown;
+    int lineNumber = 0;
+    RunInRealTime(host, [&] {
+        const std::vector<std::string> lines = input.Take();
+        RunTyped(runner, lines, lineNumber);
+        std::vector<ListingLine> view = ScreenView(host);
+        if (view != shown || !lines.empty()) PrintView(shown = std::move(view));
+        return !input.ended();
+    });
+    std::cout << "\n";
+}
+
+void AddOutput(std::vector<std::string>& output, std::ostringstream& printed) {
+    std::istringstream lines(printed.str());
+    for (std::string line; std::getline(lines, line);) output.push_back(line);
+    printed.str("");
+    if (output.size() > kKeptOutputLines) output.erase(output.begin(), output.end() - kKeptOutputLines);
+}
+
+// On a terminal: the view, the commands' output and the prompt drawn in place.
+void PlayInPlace(GameHost& host) {
+    std::ostringstream printed;
+    CommandRunner runner(host, printed, printed);
+    TerminalContent content;
+    content.warning = host.saveWarning();
+    content.output = {kGreeting};
+    CursesScreen screen;
+    LineInput piped(STDIN_FILENO);
+    int lineNumber = 0;
+    RunInRealTime(host, [&] {
+        const std::vector<std::string> lines = screen.readsKeys() ? screen.TakeLines(content.typing) : piped.Take();
+        for (const std::string& line : lines) {
+            content.output.push_back("> " + line);
+            RunTyped(runner, {line}, lineNumber);
+            AddOutput(content.output, printed);
         }
-        std::lock_guard lock(mutex);
-        finished = true;
-    }
-
-    std::istream& in;
-    std::mutex mutex;
-    std::vector<std::string> pending;
-    bool finished = false;
-    std::thread thread;
-};
+        content.view = ScreenView(host);
+        screen.Draw(LayoutTerminal(content, screen.rows(), screen.cols()));
+        return !screen.ended() && !(!screen.readsKeys() && piped.ended());
+    });
+}
 
 }  // namespace
 
-int PlayInTerminal(const HostOptions& options, std::istream& in, std::ostream& out) {
-    using Clock = std::chrono::steady_clock;
-    GameHost host(options);
-    host.Boot();
-    CommandRunner runner(host, out, out);
-    LineReader reader(in);
-    out << "Type commands (help lists them; quit ends the game).\n";
-
-    std::string lastView;
-    auto last = Clock::now();
-    const auto frame = std::chrono::duration<double>(host.frameSeconds());
-    int line = 0;
-    bool ended = false;
-    while (!host.hasQuit() && !ended) {
-        std::vector<std::string> lines;
-        reader.Take(lines, ended);
-        for (const auto& text : lines) {
-            auto command = ParseCommand(text, ++line);
-            if (command && command->name != "wait" && command->name != "frames") runner.Run(*command);
-            else if (command) out << "(the game runs in real time here; " << command->name << " is for scripts)\n";
-        }
-        auto now = Clock::now();
-        host.Step(std::chrono::duration<double>(now - last).count());
-        last = now;
-        if (std::string view = ScreenView(host); view != lastView || !lines.empty()) {
-            out << view << "> " << std::flush;
-            lastView = view;
-        }
-        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
-    }
-    if (!host.hasQuit()) host.Quit();
+int PlayInTerminal(const HostOptions& options) {
+    std::unique_ptr<GameHost> host = GameHost::Start(options, std::cerr);
+    if (!host) return 2;
+    host->Boot();
+    if (::isatty(STDOUT_FILENO) == 1) PlayInPlace(*host);
+    else PlayPlain(*host);
+    if (!host->hasQuit()) host->Quit();
     return 0;
 }
 

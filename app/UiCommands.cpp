@@ -74,15 +74,14 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-std::string FormatElement(const UiElement& element, int number, bool dim) {
-    if (!IsControl(element)) return fmt::format("   {} \"{}\"\n", element.name, OneLine(element.text));
+ListingLine ListElement(const UiElement& element, int number) {
+    if (!IsControl(element)) return {fmt::format("   {} \"{}\"", element.name, OneLine(element.text))};
     std::string line = fmt::format("   [{}] {}", number, element.name);
     if (element.kind == UiElementKind::InputField) line += " (input)";
     if (!element.text.empty()) line += fmt::format(" \"{}\"", OneLine(element.text));
     if (!element.interactable) line += " (greyed)";
     else if (!element.reachable) line += " (covered)";
-    if (dim && !element.interactable) line = "\x1b[2m" + line + "\x1b[0m";
-    return line + "\n";
+    return {line, !element.interactable};
 }
 
 std::vector<GameObject*> ObjectsNamed(const std::vector<std::string_view>& names) {
@@ -205,13 +204,12 @@ bool ParseFloat(const std::string& text, float& value) {
 }
 
 CommandResult Hold(CommandRunner& runner, const Command& command) {
-    float seconds = 0;
-    if (!ParseFloat(command.args[1], seconds) || seconds < 0)
-        return runner.Fail(command, "hold takes a number of seconds, not '" + command.args[1] + "'");
+    const std::optional<int> frames = runner.Duration(command, command.args[1]);
+    if (!frames) return CommandResult::Error;
     engine::Vector2 point;
     if (CommandResult aimed = Aim(runner, command, point); aimed != CommandResult::Ok) return aimed;
     Inject(engine::TouchPhase::Began, point);
-    runner.host.StepFrames(std::max(1, static_cast<int>(std::lround(seconds / runner.host.frameSeconds()))));
+    runner.host.StepFrames(std::max(1, *frames));
     Inject(engine::TouchPhase::Ended, point);
     runner.host.StepFrames(1);
     return CommandResult::Ok;
@@ -236,7 +234,7 @@ CommandResult Touch(CommandRunner& runner, const Command& command) {
 }
 
 CommandResult Ui(CommandRunner& runner, const Command&) {
-    runner.out << FormatScreens(VisibleScreens(), false);
+    runner.out << FormatScreens(VisibleScreens());
     return CommandResult::Ok;
 }
 
@@ -262,15 +260,20 @@ std::vector<engine::Ref<GameObject>> NumberedControls(const std::vector<ScreenLi
     return numbered;
 }
 
-std::string FormatScreens(const std::vector<ScreenListing>& screens, bool dim) {
-    std::string text;
+std::vector<ListingLine> ListScreens(const std::vector<ScreenListing>& screens) {
+    std::vector<ListingLine> lines;
     int number = 0;
     for (const ScreenListing& screen : screens) {
-        text += "== " + screen.name + "\n";
-        for (const UiElement& element : screen.elements)
-            text += FormatElement(element, IsControl(element) ? ++number : 0, dim);
+        lines.push_back({"== " + screen.name});
+        for (const UiElement& element : screen.elements) lines.push_back(ListElement(element, IsControl(element) ? ++number : 0));
     }
     LastNumbers() = NumberedControls(screens);
+    return lines;
+}
+
+std::string FormatScreens(const std::vector<ScreenListing>& screens) {
+    std::string text;
+    for (const ListingLine& line : ListScreens(screens)) text += line.text + "\n";
     return text;
 }
 

@@ -21,10 +21,18 @@ std::vector<ScreenListing> VisibleScreens();
 // The number each button and input field gets in a listing of `screens`: 1, 2 ... in order.
 std::vector<engine::Ref<engine::GameObject>> NumberedControls(const std::vector<ScreenListing>& screens);
 
+// One line of a listing; a greyed button's line is drawn dim on a terminal.
+struct ListingLine {
+    std::string text;
+    bool greyed = false;
+    bool operator==(const ListingLine&) const = default;
+};
+
 // The listing `ui` prints and `play` draws: each screen with its texts and its numbered buttons,
-// greyed ones marked (and dimmed with terminal colours when `dim` is set). Its numbers become the
-// ones commands take.
-std::string FormatScreens(const std::vector<ScreenListing>& screens, bool dim);
+// greyed ones marked. Its numbers become the ones commands take.
+std::vector<ListingLine> ListScreens(const std::vector<ScreenListing>& screens);
+// The same listing as text, one line each.
+std::string FormatScreens(const std::vector<ScreenListing>& screens);
 
 // An object named by a command: a number from the last listing, a name, or a path of names
 // ("UiMainLobby/btnBattle"). Of several objects by that name the one a tap reaches is taken.

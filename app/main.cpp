@@ -24,7 +24,12 @@ int main(int argc, char** argv) {
     run->add_option("SCRIPT", scriptPath, "the script")->required();
     auto* play = cli.add_subcommand("play", "play in the terminal in real time");
     (void)play;
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help prints and exits 0; a bad option is a bad command line, as a bad script is.
+        return cli.exit(error) == 0 ? 0 : 2;
+    }
     options.dataDir = dataDir;
     options.contentDir = contentDir;
 
@@ -37,5 +42,5 @@ int main(int argc, char** argv) {
         }
         return app::RunScript(script, options, std::cout, std::cerr);
     }
-    return app::PlayInTerminal(options, std::cin, std::cout);
+    return app::PlayInTerminal(options);
 }

@@ -1,0 +1,99 @@
+#include "app/BattleDump.h"
+
+#include "app/StateDump.h"
+#include "battles/AiPlayer.h"
+#include "battles/DataOpponent.h"
+#include "battles/PumpBalloon.h"
+#include "battles/UiMatching.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/GameManager.h"
+#include "framework/LevelManager.h"
+#include "framework/PlayerDataManager.h"
+#include "gameplay/BalloonRacingController.h"
+#include "gameplay/Player.h"
+#include "screens/UiController.h"
+
+namespace app {
+namespace {
+using engine::Json;
+
+Json Record(const game::DataOpponent& record) {
+    return {{"name", record.nameOpponent}, {"cp", record.powerSizeText},     {"powerAir", record.powerAir},
+            {"powerSize", record.powerSize}, {"limit", record.sizeMaxBalloon}, {"pet", record.PetId},
+            {"wing", record.WingId},         {"model", record.idModel},       {"blend", record.valueBlend}};
+}
+
+Json Stored() {
+    const std::string text = engine::PlayerPrefs::GetString("DataOpponent", "null");
+    if (text == "null") return nullptr;
+    Json records = Json::array();
+    for (const std::string_view piece : game::DataOpponent::SplitList(text)) {
+        const std::optional<game::DataOpponent> record = game::DataOpponent::FromJson(piece);
+        records.push_back(record ? Record(*record) : Json(nullptr));
+    }
+    return records;
+}
+
+Json Search() {
+    const game::UiController* ui = game::GameManager::Screens();
+    const game::UiMatching* view = ui ? ui->uiMatching.get() : nullptr;
+    if (!view) return nullptr;
+    return {{"shown", view->gameObject()->activeInHierarchy()}, {"number", view->number},
+            {"arrived", view->indexAi},                          {"searching", view->isUpdate},
+            {"countingDown", view->isStart},                     {"timeStart", view->timeStart}};
+}
+
+// The slot whose seat the figure stands on, or -1.
+int SlotOf(const game::BalloonRacingController& battle, const game::Human& figure) {
+    const engine::Vector3 at = figure.transform()->position();
+    for (std::size_t slot = 0; slot < battle.posHumanBattle.size(); ++slot)
+        if (battle.posHumanBattle[slot] == at) return static_cast<int>(slot);
+    return -1;
+}
+
+Json Seat(const game::BalloonRacingController& battle, const game::Human& figure, const std::string& name) {
+    const game::PumpBalloon* pump = game::PumpBalloon::Of(figure);
+    return {{"name", name},
+            {"slot", SlotOf(battle, figure)},
+            {"scale", figure.transform()->localScale().x},
+            {"model", figure.GetIdModel()},
+            {"pet", figure.PetId},
+            {"wing", figure.idWing},
+            {"sizeUp", pump ? pump->sizeUp : 0.0f},
+            {"powerSize", pump ? pump->powerSize : 0.0f},
+            {"limit", pump ? pump->maxSizeBalloon : 0.0f},
+            {"label", pump && !pump->txtNames.empty() && pump->txtNames.front() ? pump->txtNames.front()->text : ""}};
+}
+
+Json Seats() {
+    const game::LevelManager* level = game::LevelManager::Instance();
+    const game::BalloonRacingController* battle = level ? level->balloonRacing.get() : nullptr;
+    if (!battle || battle->typeMap != game::TypeMap::BalloonRacing) return nullptr;
+    Json seats = Json::array();
+    if (const game::Player* player = battle->playerBattle.get()) {
+        game::PlayerDataManager* data = game::PlayerDataManager::Instance;
+        seats.push_back(Seat(*battle, *player, data ? data->GetDataNameYou() : ""));
+    }
+    for (const auto& bot : battle->aiPlayerBattles)
+        if (bot && bot->gameObject()->activeSelf()) seats.push_back(Seat(*battle, *bot, bot->GetName()));
+    return seats;
+}
+
+Json BattleSection(GameHost&) {
+    const game::LevelManager* level = game::LevelManager::Instance();
+    const game::BalloonRacingController* battle = level ? level->balloonRacing.get() : nullptr;
+    const game::GameManager* manager = game::GameManager::Instance;
+    return {{"search", Search()},
+            {"numberAi", engine::PlayerPrefs::GetInt("NumberAi", 0)},
+            {"opponents", Stored()},
+            {"nameAi", manager ? Json(manager->nameAi) : Json(nullptr)},
+            {"seats", Seats()},
+            {"indexPath", battle ? Json(battle->indexPath) : Json(nullptr)}};
+}
+
+}  // namespace
+
+void RegisterBattleDump() { StateDump::AddSection("battle", BattleSection); }
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/UiCommands.h"
+
+namespace app {
+
+// The terminal in curses mode, while the object lives: laid-out lines drawn in place (greyed
+// lines dim) and the prompt's line edited from the keyboard. Ctrl-C ends the game, not the
+// process, so the terminal is always given back.
+class CursesScreen {
+public:
+    CursesScreen();
+    ~CursesScreen();
+    CursesScreen(const CursesScreen&) = delete;
+    CursesScreen& operator=(const CursesScreen&) = delete;
+
+    int rows() const;
+    int cols() const;
+    void Draw(const std::vector<ListingLine>& lines);
+    // Whether keys come from the terminal; when standard input is piped, lines come from there.
+    bool readsKeys() const { return keys; }
+    // The lines finished with Enter since the last call; `typing` holds the unfinished one.
+    std::vector<std::string> TakeLines(std::string& typing);
+    // Ctrl-C was pressed, or Ctrl-D on an empty line.
+    bool ended() const;
+
+private:
+    bool keys;
+    bool endTyped = false;
+};
+
+}  // namespace app
