@@ -31,6 +31,7 @@ class CoinMoveUI;
 class DataColor;
 class DataConversation;
 class DataMuscleUp;
+class DataGacha;
 class DataUpgrade;
 class LevelManager;
 class PlayerDataManager;
@@ -62,6 +63,7 @@ public:
     engine::Ref<CameraController> MainCamera;
     std::shared_ptr<game::DataMuscleUp> DataMuscleUp;
     std::shared_ptr<game::DataUpgrade> DataUpgrade;
+    std::shared_ptr<game::DataGacha> DataGacha;  // LATER(gacha): set with the master scene
     std::shared_ptr<game::DataConversation> DataConversation;
     std::shared_ptr<game::DataColor> dataColor;
     engine::Ref<engine::Button> btnWeightLifting;

@@ -17,8 +17,10 @@
 
 namespace game {
 
+class AiMove;
 class AiPlayer;
 class Balloon;
+class CharacterMove;
 class CharacterRacing;
 class GameManager;
 class MobManager;
@@ -73,6 +75,8 @@ public:
     const engine::Prefab* objBalloon = nullptr;          // the matching map's decorative balloon
     std::vector<engine::Texture> txtBalloons;            // and its textures
     engine::Ref<game::MobManager> mobManager;            // the open world's bot manager
+    std::vector<engine::Ref<AiMove>> aiMoves;            // the walking bots
+    engine::Ref<CharacterMove> characterMove;            // the matching map's figure
     std::vector<engine::Ref<engine::GameObject>> objZones;  // the open world's zone objects
 
     // Walk state.

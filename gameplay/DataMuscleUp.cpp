@@ -53,6 +53,10 @@ std::shared_ptr<DataMuscleUp> DataMuscleUp::FromJson(const engine::Json& json, s
         }
         data->itemWeights.push_back(std::move(weight));
     }
+    if (data->Count() < kMinWeights) {
+        error = fmt::format("weights: {} weights, at least {} needed", data->Count(), kMinWeights);
+        return nullptr;
+    }
     if (const auto sprites = json.find("sprites"); sprites != json.end() && sprites->is_array())
         for (const engine::Json& name : *sprites)
             if (name.is_string()) data->sprites.push_back({name.get<std::string>()});

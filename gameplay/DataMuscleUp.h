@@ -12,6 +12,9 @@ namespace game {
 // "IdItemWeight" and "IdItemWeightUse" are such indexes). Designer data (content/data/weights.json).
 class DataMuscleUp {
 public:
+    // The bots of a matching hold weights up to row 52, so a table needs at least 53 rows.
+    static constexpr int kMinWeights = 53;
+
     struct ItemWeight {
         int id = 0;                  // the record's index in the list (not read by the game)
         std::string item;            // template path of the weight held in the hands
@@ -32,8 +35,8 @@ public:
 
     // {"itemWeights": [{"item": "Weights/Weight00", "icon": "icon_weight_00", "nameItem": "Pink Dumbbell",
     //   "numberMuscleUp": "1", "moneyBuy": "0", "sizeBalloon": 1.0}, ...], "sprites": ["..."]}
-    // `id` is the list index. Null with `error` set when the table is missing or a number is not
-    // a decimal digit text.
+    // `id` is the list index. Null with `error` set when the table is missing or shorter than
+    // kMinWeights, or a number is not a decimal digit text.
     static std::shared_ptr<DataMuscleUp> FromJson(const engine::Json& json, std::string& error);
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Debug.h"
+
 namespace engine {
 namespace {
 
@@ -18,18 +20,18 @@ void AppendScalar(std::string& out, const Json& value) {
     out += value.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
 }
 
-void AppendFloat(std::string& out, float value) {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
+// False for a float that is not finite: JSON has no number for it.
+bool AppendFloat(std::string& out, float value) {
+    if (!std::isfinite(value)) return false;
     std::string text = FormatFloat(value);
     // A fraction or exponent keeps the member a float when the record is read back.
     if (text.find_first_of(".e") == std::string::npos) text += ".0";
     out += text;
+    return true;
 }
 
-void Append(std::string& out, const Json& value) {
+// False when the value holds a float that is not finite.
+bool Append(std::string& out, const Json& value) {
     switch (value.type()) {
         case Json::value_t::object: {
             out += '{';
@@ -39,22 +41,22 @@ void Append(std::string& out, const Json& value) {
                 first = false;
                 AppendScalar(out, Json(key));
                 out += ':';
-                Append(out, member);
+                if (!Append(out, member)) return false;
             }
             out += '}';
-            break;
+            return true;
         }
         case Json::value_t::array: {
             out += '[';
             for (std::size_t i = 0; i < value.size(); ++i) {
                 if (i > 0) out += ',';
-                Append(out, value[i]);
+                if (!Append(out, value[i])) return false;
             }
             out += ']';
-            break;
+            return true;
         }
-        case Json::value_t::number_float: AppendFloat(out, value.get<float>()); break;
-        default: AppendScalar(out, value); break;
+        case Json::value_t::number_float: return AppendFloat(out, value.get<float>());
+        default: AppendScalar(out, value); return true;
     }
 }
 
@@ -72,8 +74,9 @@ std::optional<Json> ParseJson(std::string_view text) {
 
 std::string ToJsonText(const Json& value) {
     std::string out;
-    Append(out, value);
-    return out;
+    if (Append(out, value)) return out;
+    Debug::LogError("JSON: a value holding a float that is not finite has no text");
+    return {};
 }
 
 float ReadFloat(const Json& obj, std::string_view name, float def) {

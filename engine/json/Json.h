@@ -18,7 +18,8 @@ using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::strin
 std::optional<Json> ParseJson(std::string_view text);
 
 // Compact text with no spaces, floats in shortest round-trip form with a fraction or exponent
-// ({"size":1.0,"valueBlend":0.0}); non-finite floats print as null. Never throws.
+// ({"size":1.0,"valueBlend":0.0}). A value holding a float that is not finite has no text: ""
+// (logged), so that no record is ever written with a number it cannot read back. Never throws.
 std::string ToJsonText(const Json& value);
 
 // Member `name` of `obj`, or `def` when `obj` is not an object, the member is missing or has another type.

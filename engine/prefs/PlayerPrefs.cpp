@@ -8,6 +8,8 @@
 #include <optional>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -21,6 +23,9 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 struct Store {
     sqlite3* db = nullptr;
     Statement get, set, has, erase, eraseAll, all;
+    unsigned generation = 0;     // counts closes, so that a batch knows whether its store still stands
+    int batchDepth = 0;          // batches alive on this store
+    bool inTransaction = false;  // the outermost batch began a transaction
 };
 
 Store& TheStore() {
@@ -33,6 +38,10 @@ void LogSqlError(std::string_view what, sqlite3* db) {
 }
 
 void CloseStore(Store& store) {
+    if (store.inTransaction) Debug::LogWarning("PlayerPrefs: closed inside a batch; its writes are rolled back");
+    ++store.generation;
+    store.batchDepth = 0;
+    store.inTransaction = false;
     store.get.reset();
     store.set.reset();
     store.has.reset();
@@ -233,6 +242,11 @@ void PlayerPrefs::SetInt(std::string_view key, int value) {
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        // No saved game holds one; a reader would have to guess what it meant.
+        Debug::LogError(fmt::format("PlayerPrefs: {} not set: {} is not a finite float", key, value));
+        return;
+    }
     // A float widened to double is exact, and narrowing it back gives the same bits.
     Set(key, PrefType::Float, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, static_cast<double>(value)); });
 }
@@ -274,6 +288,24 @@ std::vector<PrefEntry> PlayerPrefs::All() {
     if (rc != SQLITE_DONE) LogSqlError("reading all keys failed", sqlite3_db_handle(s));
     sqlite3_reset(s);
     return entries;
+}
+
+PlayerPrefs::Batch::Batch() {
+    Store& s = OpenStore();
+    store = s.generation;
+    if (s.batchDepth++ > 0 || s.db == nullptr) return;
+    // IMMEDIATE takes the write lock now, so that no write of the batch can find it taken.
+    s.inTransaction = Exec(s.db, "BEGIN IMMEDIATE");
+    if (!s.inTransaction) LogSqlError("a batch could not begin; its writes commit one by one", s.db);
+}
+
+PlayerPrefs::Batch::~Batch() {
+    Store& s = TheStore();
+    if (s.generation != store || --s.batchDepth > 0 || !s.inTransaction) return;
+    s.inTransaction = false;
+    if (Exec(s.db, "COMMIT")) return;
+    LogSqlError("a batch did not commit; its writes are rolled back", s.db);
+    if (sqlite3_get_autocommit(s.db) == 0) Exec(s.db, "ROLLBACK");
 }
 
 }  // namespace engine

@@ -16,8 +16,8 @@ struct PrefEntry {
     std::variant<int, float, std::string> value;
 };
 
-// The key-value preference store, on SQLite: one row per key with its type. Every set is its own
-// committed statement, so a killed process loses nothing already set. Main thread only.
+// The key-value preference store, on SQLite: one row per key with its type. Every set outside a
+// batch is its own committed statement, so a killed process loses nothing already set. Main thread only.
 // Failures are logged as errors and never thrown: a store that cannot be opened is replaced by an
 // in-memory one, and the file is left untouched.
 class PlayerPrefs {
@@ -35,7 +35,7 @@ public:
     static float GetFloat(std::string_view key, float def = 0.f);
     static std::string GetString(std::string_view key, std::string_view def = "");
 
-    // Replace the key's value and type.
+    // Replace the key's value and type. A float that is not finite is refused (logged): the key keeps its value.
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
@@ -43,9 +43,23 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    static void Save();  // nothing to do: every set has already reached the database
+    static void Save();  // nothing to do: every set outside a batch has already reached the database
 
     static std::vector<PrefEntry> All();  // sorted by key
+
+    // While one lives, the store's writes form one transaction that commits when the outermost
+    // batch ends: a kill leaves all of them or none. Batches nest; reads see the batch's own
+    // writes. A store opened or closed meanwhile rolls the open batch back (logged), as a kill would.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        unsigned store;  // the store this batch belongs to; it does nothing once that one is closed
+    };
 };
 
 }  // namespace engine

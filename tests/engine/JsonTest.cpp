@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/json/Json.h"
 
 namespace engine::json_test {
@@ -49,7 +50,27 @@ TEST(JsonTest, FloatsReadBackBitExact) {
         ASSERT_TRUE((*parsed)[0].is_number_float()) << text;
         ASSERT_EQ(std::bit_cast<std::uint32_t>((*parsed)[0].get<float>()), static_cast<std::uint32_t>(bits)) << text;
     }
-    EXPECT_EQ(ToJsonText(Json(std::numeric_limits<float>::infinity())), "null");
+}
+
+// JSON has no number for these: a record holding one anywhere has no text, so that nothing writes
+// a record its reader cannot take back ("null" in place of a height lost the body once).
+TEST(JsonTest, AValueHoldingAFloatThatIsNotFiniteHasNoText) {
+    Debug::SetLogEnabled(true);
+    for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()}) {
+        Json record;
+        record["size"] = 1.5f;
+        record["highScoreTarget"] = bad;
+        Debug::Clear();
+        EXPECT_EQ(ToJsonText(record), "") << bad;
+        EXPECT_EQ(ToJsonText(Json::array({1, Json::array({bad})})), "") << bad;
+        EXPECT_EQ(ToJsonText(Json(bad)), "") << bad;
+        bool logged = false;
+        for (const LogEntry& entry : Debug::Entries()) logged = logged || entry.type == LogType::Error;
+        EXPECT_TRUE(logged) << bad;
+    }
+    // Nor does a number past the float's range come back as an infinity: such a text is no JSON.
+    EXPECT_FALSE(ParseJson(R"({"size":1e39})"));
 }
 
 TEST(JsonTest, RecordsPrintCompactWithMembersInOrder) {

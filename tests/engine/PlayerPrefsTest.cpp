@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CommittedPrefs.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -87,14 +88,68 @@ TEST_F(PlayerPrefsTest, AKeyStoredWithAnotherTypeReadsAsTheDefault) {
 TEST_F(PlayerPrefsTest, FloatsReadBackBitExact) {
     const std::vector<float> values = {0.1f, 5.38f, -0.0f, 1e-45f, 1.17549435e-38f,
                                        std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-                                       std::numeric_limits<float>::infinity(), 16777217.0f, 1.0f / 3.0f};
+                                       16777217.0f, 1.0f / 3.0f};
     for (float value : values) {
         PlayerPrefs::SetFloat("f", value);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(PlayerPrefs::GetFloat("f")), std::bit_cast<std::uint32_t>(value))
             << value;
     }
-    PlayerPrefs::SetFloat("f", std::numeric_limits<float>::quiet_NaN());
-    EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("f", 1.f)));
+    EXPECT_FALSE(LoggedError());
+}
+
+TEST_F(PlayerPrefsTest, AFloatThatIsNotFiniteIsRefusedAndTheOldValueStays) {
+    PlayerPrefs::SetFloat("SizeMuscle", 2.5f);
+    for (float value : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                        std::numeric_limits<float>::quiet_NaN()}) {
+        Debug::Clear();
+        PlayerPrefs::SetFloat("SizeMuscle", value);
+        EXPECT_TRUE(LoggedError()) << value;
+        EXPECT_EQ(PlayerPrefs::GetFloat("SizeMuscle"), 2.5f) << value;
+    }
+    PlayerPrefs::SetFloat("never-set", std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(PlayerPrefs::HasKey("never-set"));
+}
+
+TEST_F(PlayerPrefsTest, ABatchCommitsItsWritesTogetherWhenTheOutermostOneEnds) {
+    fs::path file = folder / "prefs.db";
+    PlayerPrefs::Open(file);
+    PlayerPrefs::SetString("MONEY", "100");
+    PlayerPrefs::SetString("Muscle", "50");
+    {
+        PlayerPrefs::Batch sale;
+        PlayerPrefs::SetString("MONEY", "150");
+        EXPECT_EQ(PlayerPrefs::GetString("MONEY"), "150");  // the batch reads its own writes
+        {
+            PlayerPrefs::Batch body;
+            PlayerPrefs::SetString("Muscle", "0");
+            PlayerPrefs::DeleteKey("SizeMuscle");
+        }
+        // Another process (a start after a kill) still sees the state before the batch.
+        EXPECT_EQ(committed_prefs::Committed(file, "MONEY"), "100");
+        EXPECT_EQ(committed_prefs::Committed(file, "Muscle"), "50");
+    }
+    EXPECT_EQ(committed_prefs::Committed(file, "MONEY"), "150");
+    EXPECT_EQ(committed_prefs::Committed(file, "Muscle"), "0");
+    PlayerPrefs::SetInt("GOLD", 3);  // after the batch, a set commits on its own again
+    EXPECT_EQ(committed_prefs::Committed(file, "GOLD"), "3");
+    EXPECT_FALSE(LoggedError());
+}
+
+TEST_F(PlayerPrefsTest, ClosingTheStoreInsideABatchRollsItBackAndLeavesTheNextStoreAlone) {
+    fs::path file = folder / "prefs.db";
+    PlayerPrefs::Open(file);
+    PlayerPrefs::SetString("MONEY", "100");
+    {
+        PlayerPrefs::Batch sale;
+        PlayerPrefs::SetString("MONEY", "150");
+        PlayerPrefs::Open(file);  // closes the batch's store
+        EXPECT_EQ(PlayerPrefs::GetString("MONEY"), "100");
+        PlayerPrefs::SetString("GOLD", "7");
+    }
+    EXPECT_EQ(committed_prefs::Committed(file, "GOLD"), "7");
+    PlayerPrefs::Batch next;  // the old batch's end did not disturb the count of the new store
+    PlayerPrefs::SetString("GOLD", "8");
+    EXPECT_EQ(committed_prefs::Committed(file, "GOLD"), "7");
 }
 
 TEST_F(PlayerPrefsTest, DeleteKeyDeleteAllAndAllSortedByKey) {
@@ -183,6 +238,39 @@ TEST_F(PlayerPrefsDeathTest, AKilledProcessLosesNothingAlreadySet) {
     PlayerPrefs::Open(file);
     EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 120);
     EXPECT_EQ(PlayerPrefs::GetString("MONEY"), "99999999999999999999");
+}
+
+// A kill at each moment of a two-write step: inside the batch the file keeps the state before it,
+// after the batch the state after it.
+TEST_F(PlayerPrefsDeathTest, AKillInsideABatchLeavesTheStateBeforeIt) {
+    struct Case {
+        const char* moment;
+        bool killInside;
+        const char* money;
+        const char* muscle;
+    };
+    for (const Case& c : {Case{"between the writes", true, "100", "50"}, Case{"after the batch", false, "150", "0"}}) {
+        SCOPED_TRACE(c.moment);
+        fs::path file = folder / (std::string(c.moment) + ".db");
+        PlayerPrefs::Close();  // the child opens its own connection
+        EXPECT_EXIT(
+            {
+                PlayerPrefs::Open(file);
+                PlayerPrefs::SetString("MONEY", "100");
+                PlayerPrefs::SetString("Muscle", "50");
+                {
+                    PlayerPrefs::Batch sale;
+                    PlayerPrefs::SetString("MONEY", "150");
+                    if (c.killInside) std::raise(SIGKILL);
+                    PlayerPrefs::SetString("Muscle", "0");
+                }
+                std::raise(SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        PlayerPrefs::Open(file);
+        EXPECT_EQ(PlayerPrefs::GetString("MONEY"), c.money);
+        EXPECT_EQ(PlayerPrefs::GetString("Muscle"), c.muscle);
+    }
 }
 
 // Opening a bad file logs an error, works on in memory and leaves the file as it was.
