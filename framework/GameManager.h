@@ -30,6 +30,7 @@ class CameraController;
 class CoinMoveUI;
 class DataColor;
 class DataConversation;
+class DataMapSwitches;
 class DataMuscleUp;
 class DataGacha;
 class DataUpgrade;
@@ -66,6 +67,7 @@ public:
     std::shared_ptr<game::DataGacha> DataGacha;  // LATER(gacha): set with the master scene
     std::shared_ptr<game::DataConversation> DataConversation;
     std::shared_ptr<game::DataColor> dataColor;
+    std::shared_ptr<game::DataMapSwitches> dataMapSwitches;  // what each map's set-up switches
     engine::Ref<engine::Button> btnWeightLifting;
     engine::Ref<engine::Button> btnSellMuscle;
     engine::Ref<engine::GameObject> objTxtTabGrow;

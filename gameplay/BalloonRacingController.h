@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "battles/PosRacing.h"
+#include "battles/RaceBoosts.h"
+#include "battles/RaceStart.h"
+#include "battles/StartLineWalk.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -11,7 +14,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/DollyPath.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TrackedDolly.h"
 #include "engine/render/VirtualCamera.h"
 #include "gameplay/TypeMap.h"
 
@@ -22,6 +24,7 @@ class AiPlayer;
 class Balloon;
 class CharacterMove;
 class CharacterRacing;
+class DataMapSwitches;
 class GameManager;
 class MobManager;
 class Player;
@@ -29,10 +32,12 @@ class PlayerController;
 class SetCameraBattle;
 
 // The mode controller of a play scene, one per scene. When LOBBY is entered it sets the scene up
-// for its map type (screens, HUD parts, map objects, figures); every frame in LOBBY it runs the
-// play step of that map. On the battle map it starts the pump battle, walks the contestants to
-// the start line, sets the race up and starts it, and runs the race boosts against the rivals.
-// It holds the flags the other play parts share and the scene's figures, balloons and cameras.
+// for its map type: the HUD parts and map objects of the map's column in the switch table
+// (DataMapSwitches), then the map's own steps; every frame in LOBBY it runs the play step of that
+// map. On the battle map it starts the pump battle; the walk to the start line (StartLineWalk),
+// the race's start (RaceStart) and the race boosts (RaceBoosts) are carried out by their own
+// classes on its scene references. It holds the flags the other play parts share and the
+// scene's figures, balloons and cameras.
 class BalloonRacingController : public engine::Component {
 public:
     // Map type and shared flags.
@@ -79,16 +84,10 @@ public:
     engine::Ref<CharacterMove> characterMove;            // the matching map's figure
     std::vector<engine::Ref<engine::GameObject>> objZones;  // the open world's zone objects
 
-    // Walk state.
-    bool isUpdate = false;  // the walk runs
-    engine::Ref<engine::TrackedDolly> cameraFollow;
-    float speedMove = 0;
-    float disFollow = 0;  // the dolly path's length
-    float disMove = 0;    // the walk's straight distance
-    float ratio = 0;      // disFollow / disMove
-    int indexPath = 0;    // the player's slot
+    int indexPath = 0;  // the player's slot, set by the seating
+    StartLineWalk walk{*this};
 
-    game::GameManager* gameManager = nullptr;  // taken by Init
+    engine::Ref<game::GameManager> gameManager;  // taken by Init
 
     // LOBBY entry: clears isPump, takes the game manager and, unless a battle runs, sets the map up.
     void Init();
@@ -120,18 +119,25 @@ public:
     void Update() override;
 
 private:
+    // Each map type's set-up and play step.
+    struct Mode {
+        TypeMap map;
+        void (BalloonRacingController::*init)();
+        void (BalloonRacingController::*update)();
+    };
+    static const Mode* ModeOf(TypeMap map);
+    // The map's column of the switch table: the (last) switches when `last`, the others otherwise.
+    void ApplySwitches(bool last) const;
     void SetLevelBattle();
     void UpdateLifting();
     void UpdateMapAll();
     void UpdatePump();
     void UpdateBubble(float minWait, float maxWait, int firstBubble, int endBubble);
     void SpawnBalloons();
-    void SeatRacer(CharacterRacing& figure, Balloon& balloon, const engine::Vector3& spot);
-    // The rival a bursting boost hits: one ahead of or level with the player when there is one.
-    Balloon* PickTarget() const;
-    engine::Routine DelayMove();
     engine::Routine LoadRevive();
-    engine::Routine BuffRoutine(bool isIce);
+
+    RaceStart raceStart{*this};
+    RaceBoosts boosts{*this};
 };
 
 }  // namespace game

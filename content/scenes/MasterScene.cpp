@@ -22,6 +22,7 @@
 #include "framework/PrefabStorage.h"
 #include "framework/SaveData.h"
 #include "framework/SceneIndex.h"
+#include "gameplay/DataMapSwitches.h"
 #include "gameplay/DataMuscleUp.h"
 #include "gameplay/DataTextureSkin.h"
 #include "screens/UiController.h"
@@ -87,6 +88,7 @@ void BuildMasterScene(engine::Scene&) {
     manager->DataUpgrade = ContentData::Load<game::DataUpgrade>("upgrades.json");
     manager->DataConversation = FromText<game::DataConversation>("DataConversation.json");
     manager->dataColor = FromText<DataColor>("DataColor.json");
+    manager->dataMapSwitches = ContentData::Load<game::DataMapSwitches>("map_switches.json");
 }
 
 }  // namespace

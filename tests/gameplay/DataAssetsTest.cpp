@@ -14,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "framework/Calculation.h"
+#include "gameplay/DataMapSwitches.h"
 #include "gameplay/DataMuscleSetting.h"
 #include "gameplay/DataMuscleUp.h"
 #include "gameplay/DataTextureSkin.h"
@@ -104,6 +105,30 @@ TEST_F(DataAssetsTest, ReadersRefuseTablesTheGameCouldNotUse) {
     EXPECT_FALSE(Read<DataMuscleSetting>(R"({"muscleUpSizes": [{"lv": 0, "sizeMax": 2}, {"lv": 1, "sizeMax": 2}]})", error));
     EXPECT_FALSE(Read<DataTextureSkin>(R"({"skinTextures": ["a", "b"]})", error));
     EXPECT_FALSE(Read<DataUpgrade>(R"({"upgradeItems": [{"priceBuy": ["1"], "valueShow": [1], "value": [1]}]})", error));
+}
+
+TEST_F(DataAssetsTest, TheMapSwitchTableGivesEachMapItsColumnInTableOrder) {
+    auto table = ContentData::Load<DataMapSwitches>("map_switches.json");
+    ASSERT_TRUE(table);
+    for (TypeMap map : kTypeMaps) EXPECT_FALSE(table->Of(map).empty()) << TypeMapName(map);
+    std::string error;
+    auto read = Read<DataMapSwitches>(R"j({"maps": ["MapAll", "Lobby"], "UiMainLobby.objGate": ["on", ""],
+        "UiController.UiTop": ["off (last)", "on"]})j", error);
+    ASSERT_TRUE(read) << error;
+    ASSERT_EQ(read->Of(TypeMap::MapAll).size(), 2u);
+    EXPECT_EQ(read->Of(TypeMap::MapAll)[0].part, "UiMainLobby.objGate");
+    EXPECT_TRUE(read->Of(TypeMap::MapAll)[0].on);
+    EXPECT_FALSE(read->Of(TypeMap::MapAll)[1].on);
+    EXPECT_TRUE(read->Of(TypeMap::MapAll)[1].last);
+    ASSERT_EQ(read->Of(TypeMap::Lobby).size(), 1u) << "a blank cell leaves the part untouched";
+    EXPECT_TRUE(read->Of(TypeMap::Matching).empty()) << "a map without a column switches nothing";
+
+    for (const char* bad : {R"({"UiController.UiTop": ["on"]})", R"({"maps": ["Gym"], "UiController.UiTop": ["on"]})",
+                            R"({"maps": ["Lifting"], "UiController.Nothing": ["on"]})",
+                            R"({"maps": ["Lifting"], "UiController.UiTop": ["on", "off"]})",
+                            R"({"maps": ["Lifting"], "UiController.UiTop": ["shown"]})"}) {
+        EXPECT_FALSE(Read<DataMapSwitches>(bad, error)) << bad;
+    }
 }
 
 TEST_F(DataAssetsTest, WeightAndTierLookupsOutsideTheTablesReadTheNearestRow) {

@@ -54,7 +54,7 @@ protected:
         controller->timeMove = seconds;
         controller->indexPath = 0;
     }
-    float Dolly() const { return controller->cameraFollow->pathPosition; }
+    float Dolly() const { return controller->walk.cameraFollow->pathPosition; }
     Vector3 Walker() const { return controller->characterLookat->position(); }
 
     engine::Runtime runtime{{.seed = 11}};
@@ -68,16 +68,16 @@ TEST_F(ModeControllerTest, TheWalkTakesItsTimeAndEndsOnTheSpotWithTheCameraAtThe
     controller->StartMove();
     Frames(1);
     EXPECT_TRUE(controller->cameraWalk->gameObject()->activeSelf()) << "the walk camera is live from the start";
-    EXPECT_FLOAT_EQ(controller->ratio, 2.0f);
+    EXPECT_FLOAT_EQ(controller->walk.ratio, 2.0f);
     Seconds(1.5);
-    EXPECT_TRUE(controller->isUpdate) << "the walk starts 1.5 s after the call";
+    EXPECT_TRUE(controller->walk.isUpdate) << "the walk starts 1.5 s after the call";
     EXPECT_LT(Walker().z, 0.05f) << "at most one frame's step so far";
 
     Seconds(1.5);
     EXPECT_NEAR(Walker().z, 3.0f, 0.05f) << "2 units per second";
     EXPECT_NEAR(Dolly(), 6.0f, 0.1f) << "the camera keeps the walk's proportion of the path";
     Seconds(1.6);
-    EXPECT_FALSE(controller->isUpdate);
+    EXPECT_FALSE(controller->walk.isUpdate);
     EXPECT_EQ(Walker(), Vector3(0, 0, 6));
     EXPECT_FLOAT_EQ(Dolly(), 12.0f);
 }
@@ -96,10 +96,10 @@ TEST_F(ModeControllerTest, AWalkOfNoDistanceOrNoTimeEndsAtOnceWithoutBreakingThe
         controller->StartMove();
         Seconds(1.5);
         Frames(2);
-        EXPECT_FALSE(controller->isUpdate);
+        EXPECT_FALSE(controller->walk.isUpdate);
         EXPECT_EQ(Walker(), Vector3(0, 0, 6));
-        EXPECT_TRUE(std::isfinite(controller->ratio));
-        EXPECT_TRUE(std::isfinite(controller->speedMove));
+        EXPECT_TRUE(std::isfinite(controller->walk.ratio));
+        EXPECT_TRUE(std::isfinite(controller->walk.speedMove));
         EXPECT_FLOAT_EQ(Dolly(), 12.0f);
     }
 }
@@ -109,7 +109,7 @@ TEST_F(ModeControllerTest, AWalkWithoutAPathForThePlayersSlotDoesNotStart) {
     controller->indexPath = 3;
     controller->StartMove();
     Seconds(2);
-    EXPECT_FALSE(controller->isUpdate);
+    EXPECT_FALSE(controller->walk.isUpdate);
     EXPECT_EQ(Walker(), Vector3(0, 0, 0));
 }
 
