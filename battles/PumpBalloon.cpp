@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "framework/Calculation.h"
 #include "framework/LevelManager.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/SoundManager.h"
@@ -29,6 +30,21 @@ void PumpBalloon::Init() {
     timeClickDownAi = engine::Random::Range(0.1f, 0.3f);
     if (engine::Animator* animator = AnimatorOf(human)) animator->SetLayerWeight(layer, 1.0f);
     isPump = true;
+    ShowName();
+}
+
+// The player's pump is labelled with the player's name, a bot's with its figure's.
+void PumpBalloon::ShowName() {
+    std::string name = human ? human->GetName() : "";
+    if (isPlayer && PlayerDataManager::Instance) name = PlayerDataManager::Instance->GetDataNameYou();
+    for (const auto& label : txtNames)
+        if (label) label->text = name;
+}
+
+void PumpBalloon::SetPowerSize(const std::string& power) {
+    const std::string text = "CP:" + Calculation::FormatValue(power);
+    for (const auto& label : txtPowers)
+        if (label) label->text = text;
 }
 
 void PumpBalloon::SetPump() {

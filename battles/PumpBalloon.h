@@ -1,10 +1,14 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -32,15 +36,25 @@ public:
     float timeClickDownAi = 0.0f;
     float valueSize = 0.0f;
     float sizeShowYou = 0.0f;
+    float maxSizeBalloon = 0.0f;  // pressure limit
+    float sizeUp = 0.0f;          // pressure added per stroke
+    float powerSize = 0.0f;       // growth per stroke
+    std::vector<engine::Ref<engine::Text>> txtNames;   // name labels, one per body model variant
+    std::vector<engine::Ref<engine::Text>> txtPowers;  // CP labels, likewise
     float bonus = 0.0f;          // rhythm bonus of the player's latest press (written by the touch reader)
     float lastClickTime = 0.0f;  // game time of the player's latest press
 
     // Ready for a battle or the open world: the pump type (a hand pump until tutorial step 13),
-    // its animator layer, and pumping on.
+    // its animator layer, pumping on, and the name labels.
     void Init();
     // One stroke of a bot (ignored for the player's pump and while pumping is off).
     void SetPump();
     void Update() override;
+    // Pressure per stroke: `value` x 10.
+    void SetSizeUp(float value) { sizeUp = value * 10; }
+    float GetSizeUp() const { return sizeUp; }
+    // Every CP label shows "CP:" and the short form of `power`.
+    void SetPowerSize(const std::string& power);
     // The open world's idle pumpers: a whole random size 3 to 6.
     void SetSizeBalloon();
     // The player's revive: in game again, the level undecided, the balloon whole 0.1 s later.
@@ -53,6 +67,9 @@ public:
 
     // The pump of a figure: on its object or below it; null when it has none.
     static PumpBalloon* Of(const Human& figure);
+
+private:
+    void ShowName();
 };
 
 }  // namespace game

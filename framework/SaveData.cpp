@@ -46,4 +46,16 @@ bool SaveData::ReadField(const engine::Json& obj, std::string_view name, bool& f
     return true;
 }
 
+bool SaveData::ReadField(const engine::Json& obj, std::string_view name, std::string& field) {
+    const engine::Json* member = FindMember(obj, name);
+    if (member == nullptr) return true;
+    if (member->is_null()) {
+        field.clear();
+        return true;
+    }
+    if (!member->is_string()) return false;
+    field = member->get<std::string>();
+    return true;
+}
+
 }  // namespace game

@@ -42,6 +42,7 @@ public:
     static bool ReadField(const engine::Json& obj, std::string_view name, int& field);
     static bool ReadField(const engine::Json& obj, std::string_view name, float& field);
     static bool ReadField(const engine::Json& obj, std::string_view name, bool& field);
+    static bool ReadField(const engine::Json& obj, std::string_view name, std::string& field);  // null reads as ""
 };
 
 }  // namespace game

@@ -160,6 +160,12 @@ void Human::SetScaleMuscle(int variant, float valueBlend) {
     blendShapeValue = valueBlend;
 }
 
+void Human::ChangePet(int id, bool /*isRandom*/) {
+    if (canHavePet) PetId = id;
+}
+
+void Human::ChangeItemWing(int id, bool /*isRandom*/) { idWing = id; }
+
 void Human::ChangeSkin(const engine::Texture& skin) {
     engine::Texture shown = skin;
     if (shown.empty()) {

@@ -77,6 +77,10 @@ public:
     void UpdateFace();
     // Shows a variant and, on variant 1, its blend value.
     void SetScaleMuscle(int indexRobBig, float valueBlend);
+    // The gacha pet and wing the figure wears, -1 for none.
+    // LATER(pets): the random pick, the catalogue's id check, the pet's spawn and the wing's model.
+    void ChangePet(int id, bool isRandom);
+    void ChangeItemWing(int id, bool isRandom);
 
     // Figure state.
     std::string _muscle;

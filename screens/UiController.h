@@ -25,6 +25,7 @@ class NpcGacha;
 class Tutorial;
 class UICanvas;
 class UiMainLobby;
+class UiMatching;
 class UiTop;
 class UiWin;
 
@@ -50,7 +51,7 @@ public:
     engine::Ref<engine::GameObject> uiNotifyPk;
     engine::Ref<engine::GameObject> notifyStatusPk;
     engine::Ref<engine::GameObject> fakeMatching;
-    engine::Ref<engine::GameObject> uiMatching;
+    engine::Ref<game::UiMatching> uiMatching;  // the matching screen's search view; the race reads its bot count
     engine::Ref<engine::GameObject> bxhEndGame;
     engine::Ref<engine::GameObject> bxhGlobal;
     engine::Ref<UICanvas> PopupRewardEndGame;

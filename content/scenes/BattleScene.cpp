@@ -1,5 +1,6 @@
 #include "content/scenes/BattleScene.h"
 
+#include "content/scenes/BattleSeats.h"
 #include "content/scenes/PlayScene.h"
 #include "content/scenes/Zones.h"
 #include "engine/core/SceneManager.h"
@@ -10,7 +11,7 @@ namespace game {
 void RegisterBattleScene() {
     engine::SceneManager::RegisterScene(scene_index::kBattle, "Battle",
                                         [](engine::Scene&) {
-                                            BuildPlayScene(TypeMap::BalloonRacing);
+                                            BuildBattleSeats(BuildPlayScene(TypeMap::BalloonRacing));
                                             BuildBattleTouch();
                                         });
 }

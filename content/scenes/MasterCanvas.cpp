@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "content/scenes/MatchingScreen.h"
 #include "content/scenes/SceneLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -141,6 +142,7 @@ UiController* BuildMasterCanvas() {
     registry->PopupRewardEndGame = BuildStandIn<UICanvasPopup>("PopupRewardEndGame", parent);
     registry->PopupChestKey = BuildStandIn<UICanvasPopup>("PopupChestKey", parent);
     registry->LuckyWheel = BuildStandIn<UICanvasPopup>("LuckyWheel", parent);
+    BuildMatchingScreen(*registry, parent);
     registry->Loading = BuildLoading(parent);
     return registry;
 }

@@ -14,6 +14,7 @@
 #include "app/CommandRunner.h"
 #include "app/GameHost.h"
 #include "battles/PumpBalloon.h"
+#include "battles/StoredOpponents.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
@@ -104,6 +105,7 @@ protected:
 
 TEST_F(PumpScriptTest, TapsOnThePumpShowTheirRhythmBonusInTheDump) {
     ASSERT_EQ(Run(kToTheGym), app::CommandResult::Ok) << err.str();
+    game::battles_test::StoreOpponents(1);
     game::GameManager::Instance->LoadLevelRacing();
     for (int i = 0; i < 120 && !(Mode() && Mode()->typeMap == game::TypeMap::BalloonRacing); ++i) host.StepFrames(1);
     game::BalloonRacingController* mode = Mode();

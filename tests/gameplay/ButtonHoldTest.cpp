@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battles/PumpBalloon.h"
+#include "battles/StoredOpponents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
@@ -76,6 +77,7 @@ protected:
     // The battle map in its pump phase, in game, with a pumping battle figure standing in for the
     // battle's own (the reader takes it when enabled).
     PumpBalloon* EnterPumpPhase() {
+        battles_test::StoreOpponents(1);
         GameManager::Instance->LoadLevelRacing();
         for (int i = 0; i < 120 && !(Reader(TypeMap::BalloonRacing) && controller()->typeMap == TypeMap::BalloonRacing); ++i)
             Frames(1);

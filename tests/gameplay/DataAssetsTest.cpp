@@ -33,6 +33,15 @@ std::shared_ptr<Asset> Read(const std::string& text, std::string& error) {
     return Asset::FromJson(*engine::ParseJson(text), error);
 }
 
+// A weights table of `rows` rows gaining 1, 2, 3, ... a lift, the first named `firstName`.
+std::string WeightsTable(int rows, const std::string& firstName = "") {
+    std::string items;
+    for (int i = 0; i < rows; ++i)
+        items += (i ? "," : "") + std::string(R"({"nameItem": ")") + (i ? "" : firstName) + R"(", "numberMuscleUp": ")" +
+                 std::to_string(i + 1) + R"(", "moneyBuy": "0"})";
+    return R"({"itemWeights": [)" + items + "]}";
+}
+
 class DataAssetsTest : public testing::Test {
 protected:
     DataAssetsTest() {
@@ -99,6 +108,9 @@ TEST_F(DataAssetsTest, ReadersRefuseTablesTheGameCouldNotUse) {
     EXPECT_FALSE(Read<DataMuscleUp>(R"({"itemWeights": []})", error));
     EXPECT_FALSE(Read<DataMuscleUp>(R"({"itemWeights": [{"numberMuscleUp": "1", "moneyBuy": "1.5"}]})", error));
     EXPECT_NE(error.find("weight 0"), std::string::npos) << error;
+    EXPECT_FALSE(Read<DataMuscleUp>(WeightsTable(DataMuscleUp::kMinWeights - 1), error)) << "the bots' weight window needs 53 rows";
+    EXPECT_NE(error.find("53"), std::string::npos) << error;
+    EXPECT_TRUE(Read<DataMuscleUp>(WeightsTable(DataMuscleUp::kMinWeights), error)) << error;
     EXPECT_FALSE(Read<DataMuscleSetting>(R"({"muscleUpSizes": [{"lv": 1, "sizeMax": 1.5}]})", error));
     EXPECT_NE(error.find("lv"), std::string::npos) << error;
     EXPECT_FALSE(Read<DataMuscleSetting>(R"({"muscleUpSizes": [{"lv": 0, "sizeMax": 1.5, "modelIndex": 4}]})", error));
@@ -133,12 +145,11 @@ TEST_F(DataAssetsTest, TheMapSwitchTableGivesEachMapItsColumnInTableOrder) {
 
 TEST_F(DataAssetsTest, WeightAndTierLookupsOutsideTheTablesReadTheNearestRow) {
     std::string error;
-    auto weights = Read<DataMuscleUp>(
-        R"({"itemWeights": [{"numberMuscleUp": "1", "moneyBuy": "0"}, {"numberMuscleUp": "2", "moneyBuy": "30"}]})", error);
+    auto weights = Read<DataMuscleUp>(WeightsTable(DataMuscleUp::kMinWeights), error);
     ASSERT_TRUE(weights) << error;
-    EXPECT_EQ(weights->GetItemWeight(7).numberMuscleUp, "2");
+    EXPECT_EQ(weights->GetItemWeight(60).numberMuscleUp, "53");
     EXPECT_EQ(weights->GetItemWeight(-1).numberMuscleUp, "1");
-    EXPECT_TRUE(Logged(engine::LogType::Warning, "Weight index 7"));
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "Weight index 60"));
     EXPECT_EQ(DataMuscleUp{}.GetItemWeight(0).numberMuscleUp, "0") << "an empty table gives a blank weight";
 
     DataMuscleSetting tiers;
@@ -167,13 +178,13 @@ TEST_F(DataAssetsTest, SkinLookupsGiveNoneForNoSkinAndLogBadKindsAndIds) {
 TEST_F(DataAssetsTest, ATuningFolderReplacesItsTablesAndAnUnreadableOneFallsBackToTheBuiltIn) {
     const auto folder = std::filesystem::temp_directory_path() / ("gym-content-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "weights.json") << R"({"itemWeights": [{"nameItem": "Feather", "numberMuscleUp": "9", "moneyBuy": "0"}]})";
+    std::ofstream(folder / "weights.json") << WeightsTable(DataMuscleUp::kMinWeights, "Feather");
     std::ofstream(folder / "body_tiers.json") << "{ not json";
     ContentData::SetDataDirectory(folder);
 
     auto weights = ContentData::Load<DataMuscleUp>("weights.json");
     ASSERT_TRUE(weights);
-    EXPECT_EQ(weights->Count(), 1);
+    EXPECT_EQ(weights->Count(), DataMuscleUp::kMinWeights);
     EXPECT_EQ(weights->GetItemWeight(0).nameItem, "Feather");
     EXPECT_EQ(ContentData::Load<DataMuscleUp>("weights.json"), weights) << "loaded once, then shared";
 

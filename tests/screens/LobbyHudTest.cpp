@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battles/StoredOpponents.h"
 #include "content/Content.h"
 #include "content/scenes/MasterScene.h"
 #include "engine/core/Debug.h"
@@ -135,6 +136,7 @@ TEST_F(LobbyHudTest, EveryMapArrangesTheHudTheGateAndTheJoystickItsOwnWay) {
 
 TEST_F(LobbyHudTest, TheBattleMapStartsItsPumpBattleAndAnotherLobbyEntryOnlyEndsThePumpPhase) {
     Boot();
+    battles_test::StoreOpponents(3);
     SwitchTo(&GameManager::LoadLevelRacing, TypeMap::BalloonRacing);
     BalloonRacingController& battle = *Controller();
     EXPECT_TRUE(battle.isBattle);
