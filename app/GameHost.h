@@ -15,12 +15,12 @@ class Runtime;
 namespace app {
 
 struct HostOptions {
-    std::filesystem::path dataDir;  // empty: the user's data folder
+    std::filesystem::path dataDir{};  // empty: the user's data folder
     std::uint32_t seed = 0;
     int fps = 60;
     bool engineLog = false;
-    std::filesystem::path contentDir;
-    std::string adsMode;  // what the advert stand-in serves: video (default), interstitial, none, offline
+    std::filesystem::path contentDir{};
+    std::string adsMode{};  // what the advert stand-in serves: video (default), interstitial, none, offline
 };
 
 // One run of the game: the engine runtime with the game's content, its save folder and clock.

@@ -6,6 +6,7 @@
 #include "app/FlowDump.h"
 #include "app/InputDump.h"
 #include "app/PlayerDump.h"
+#include "app/PresetCommand.h"
 #include "app/SoundDump.h"
 #include "app/StickCommand.h"
 #include "app/UiCommands.h"
@@ -24,6 +25,7 @@ void RegisterSubsystems() {
         RegisterAdsDump();
         RegisterStickCommand();
         RegisterInputDump();
+        RegisterPresetCommand();
         RegisterBattleDump();
         return true;
     }();

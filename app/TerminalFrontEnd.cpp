@@ -65,6 +65,7 @@ void PlayPlain(GameHost& host) {
     RunInRealTime(host, [&] {
         const std::vector<std::string> lines = input.Take();
         RunTyped(runner, lines, lineNumber);
+        if (host.hasQuit()) return false;
         std::vector<ListingLine> view = ScreenView(host);
         if (view != shown || !lines.empty()) PrintView(shown = std::move(view));
         return !input.ended();
@@ -96,6 +97,7 @@ void PlayInPlace(GameHost& host) {
             RunTyped(runner, {line}, lineNumber);
             AddOutput(content.output, printed);
         }
+        if (host.hasQuit()) return false;
         content.view = ScreenView(host);
         screen.Draw(LayoutTerminal(content, screen.rows(), screen.cols()));
         return !screen.ended() && !(!screen.readsKeys() && piped.ended());

@@ -26,4 +26,12 @@ private:
 // GYMGAME_BIN; exit code -1 when it cannot be run.
 RunResult RunGymgame(const std::string& script, const std::string& dataDir, const std::string& extraOptions = "");
 
+// Runs `gymgame [extraOptions] --data-dir DIR play` with `input` piped in and its output piped
+// out; `input` may be a shell command whose output is piped in when `inputIsCommand` is set.
+RunResult PlayGymgame(const std::string& input, const std::string& dataDir, bool inputIsCommand = false,
+                      const std::string& extraOptions = "");
+
+// Runs `gymgame ARGUMENTS` as written, with no data folder added (for the command line itself).
+RunResult RunGymgameWith(const std::string& arguments);
+
 }  // namespace e2e

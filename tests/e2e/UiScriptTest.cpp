@@ -1,17 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <unistd.h>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
-#include "app/Command.h"
-#include "app/CommandRunner.h"
-#include "app/GameHost.h"
 #include "content/scenes/MasterCanvas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -24,33 +16,19 @@
 #include "framework/Profile.h"
 #include "screens/UiController.h"
 #include "tests/e2e/GymgameRun.h"
+#include "tests/e2e/ScriptHost.h"
 
 namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-std::filesystem::path FreshFolder(const std::string& name) {
-    auto folder = std::filesystem::temp_directory_path() / ("gymgame-ui-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 // A game host with no scene loaded, a screen canvas to build on and a prompt to type at.
 class FrontEndTest : public ::testing::Test {
 protected:
-    FrontEndTest() : host(Options()), runner(host, out, err) {
+    FrontEndTest() : script(::testing::UnitTest::GetInstance()->current_test_info()->name()) {
         canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::Canvas>();
         engine::RectTransform::Of(*canvas);
-    }
-    ~FrontEndTest() override { std::filesystem::remove_all(folder); }
-
-    app::HostOptions Options() {
-        folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        app::HostOptions options;
-        options.dataDir = folder;
-        return options;
     }
 
     engine::GameObject* Box(const std::string& name, engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
@@ -82,23 +60,15 @@ protected:
         return panel;
     }
 
-    // Runs the lines as a script would; the result of the last one.
-    app::CommandResult Run(const std::string& script) {
-        std::istringstream lines(script);
-        std::string text;
-        app::CommandResult result = app::CommandResult::Ok;
-        while (std::getline(lines, text))
-            if (auto command = app::ParseCommand(text, ++line)) result = runner.Run(*command);
-        return result;
-    }
+    app::CommandResult Run(const std::string& lines) { return script.Run(lines); }
+    int line() const { return script.linesRun(); }
 
-    std::filesystem::path folder;
-    app::GameHost host;
-    std::ostringstream out, err;
-    app::CommandRunner runner;
+    e2e::ScriptHost script;
+    app::GameHost& host = script.host;
+    std::ostringstream& out = script.out;
+    std::ostringstream& err = script.err;
     engine::GameObject* canvas = nullptr;
     std::string clicks;
-    int line = 0;
 };
 
 TEST_F(FrontEndTest, TapsReachOnlyVisibleInteractableUncoveredButtons) {
@@ -125,7 +95,7 @@ TEST_F(FrontEndTest, TapsReachOnlyVisibleInteractableUncoveredButtons) {
     for (const Case& c : cases) {
         clicks.clear();
         err.str("");
-        const int at = line + 1;
+        const int at = line() + 1;
         const app::CommandResult result = Run(std::string("tap ") + c.target);
         if (*c.failure == '\0') {
             EXPECT_EQ(result, app::CommandResult::Ok) << c.target << ": " << err.str();

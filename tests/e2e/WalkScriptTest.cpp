@@ -2,17 +2,10 @@
 // into the pump zone, and a script's taps on the battle map show their rhythm bonus in the dump.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
-#include "app/Command.h"
-#include "app/CommandRunner.h"
-#include "app/GameHost.h"
 #include "battles/PumpBalloon.h"
 #include "battles/StoredOpponents.h"
 #include "engine/core/FindObjects.h"
@@ -24,20 +17,13 @@
 #include "gameplay/ButtonHold.h"
 #include "gameplay/Player.h"
 #include "tests/e2e/GymgameRun.h"
+#include "tests/e2e/ScriptHost.h"
 
 namespace {
 
-std::filesystem::path FreshFolder(const std::string& name) {
-    auto folder = std::filesystem::temp_directory_path() / ("gymgame-walk-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 constexpr const char* kToTheGym = "frames 1\ntap btnAgree\nwait 7\n";
-// The first tutorial steps done, so that the lobby HUD shows its close button.
-constexpr const char* kFullHud = "pref set IdTutLifting0 int 1\npref set IdTutLifting1 int 1\npref set IdTutLifting2 int 1\n"
-                                 "pref set IdTutLifting3 int 1\npref set IdTutLifting4 int 1\n";
+// The tutorial done, so that the lobby HUD shows its close button.
+constexpr const char* kFullHud = "preset tutorial-done\n";
 
 TEST(WalkScriptTest, TheFigureWalksOutOfTheGymIntoThePumpZoneAndTheMatchingMapLoads) {
     if (!std::getenv("GYMGAME_BIN")) GTEST_SKIP() << "GYMGAME_BIN is not set (run through ctest)";
@@ -74,33 +60,18 @@ TEST(WalkScriptTest, TheFigureWalksOutOfTheGymIntoThePumpZoneAndTheMatchingMapLo
 // script taps the pump.
 class PumpScriptTest : public testing::Test {
 protected:
-    PumpScriptTest() : folder(FreshFolder("pump")), host(Options()), runner(host, out, err) { host.Boot(); }
-    ~PumpScriptTest() override { std::filesystem::remove_all(folder); }
+    PumpScriptTest() : script("pump", {.seed = 3}) { host.Boot(); }
 
-    app::HostOptions Options() const {
-        app::HostOptions options;
-        options.dataDir = folder;
-        options.seed = 3;
-        return options;
-    }
-    app::CommandResult Run(const std::string& script) {
-        std::istringstream lines(script);
-        std::string text;
-        app::CommandResult result = app::CommandResult::Ok;
-        while (std::getline(lines, text) && result == app::CommandResult::Ok)
-            if (auto command = app::ParseCommand(text, ++line)) result = runner.Run(*command);
-        return result;
-    }
+    app::CommandResult Run(const std::string& lines) { return script.Run(lines); }
     static game::BalloonRacingController* Mode() {
         const game::LevelManager* level = game::LevelManager::Instance();
         return level ? level->balloonRacing.get() : nullptr;
     }
 
-    std::filesystem::path folder;
-    app::GameHost host;
-    std::ostringstream out, err;
-    app::CommandRunner runner;
-    int line = 0;
+    e2e::ScriptHost script;
+    app::GameHost& host = script.host;
+    std::ostringstream& out = script.out;
+    std::ostringstream& err = script.err;
 };
 
 TEST_F(PumpScriptTest, TapsOnThePumpShowTheirRhythmBonusInTheDump) {

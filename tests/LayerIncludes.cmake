@@ -1,0 +1,35 @@
+# Fails when a source includes a header of a layer it must not reach: the engine nothing above it,
+# the SDK stand-ins no game code, the game no content, and no layer or layer's tests the program
+# (app/); only the program's own tests and the benchmarks, which start games as it does, drive it. Called by ctest: cmake -DROOT=<source tree> -P LayerIncludes.cmake
+cmake_minimum_required(VERSION 3.25)
+set(game_folders framework gameplay screens battles economy services)
+set(forbidden_engine sdk ${game_folders} content app)
+set(forbidden_sdk ${game_folders} content app)
+set(forbidden_game content app)
+set(forbidden_content app)
+set(forbidden_other app)
+
+function(check_folder folder forbidden)
+  file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  foreach(source IN LISTS sources)
+    if(source MATCHES "^${ROOT}/tests/e2e/")
+      continue()  # the program's own tests drive it
+    endif()
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][a-z]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([a-z]+)/.*" "\\1" layer "${line}")
+      if(layer IN_LIST forbidden)
+        file(RELATIVE_PATH where "${ROOT}" "${source}")
+        message(SEND_ERROR "${where}: ${line} reaches '${layer}', which '${folder}' must not include")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+check_folder(engine "${forbidden_engine}")
+check_folder(sdk "${forbidden_sdk}")
+foreach(folder IN LISTS game_folders)
+  check_folder(${folder} "${forbidden_game}")
+endforeach()
+check_folder(content "${forbidden_content}")
+check_folder(tests "${forbidden_other}")
