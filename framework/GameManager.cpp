@@ -13,7 +13,6 @@
 #include "framework/LookAtCamera.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/SceneIndex.h"
-#include "framework/Vibra.h"
 #include "framework/Yielders.h"
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/CamDollyTrackController.h"
@@ -76,7 +75,6 @@ void GameManager::Start() {
         }
     }
     isVibration = vibration == 0;
-    Vibra::SetVibrationAllowed(isVibration);
 }
 
 void GameManager::Update() {
@@ -207,7 +205,7 @@ void GameManager::CreateCoinMove() {
             engine::Debug::LogError("GameManager: no coin template");
             return;
         }
-        coin->transform()->SetPosition(engine::Vector3::zero());
+        // The coin's Awake has already put it at its burst point: only the scale is set here.
         coin->transform()->SetLocalScale(engine::Vector3::one());
         slot = coin->GetComponent<CoinMoveUI>();
     }

@@ -1,6 +1,7 @@
 #include "framework/Vibra.h"
 
 #include "engine/platform/AndroidVibrator.h"
+#include "framework/GameManager.h"
 
 namespace game {
 
@@ -9,8 +10,10 @@ engine::AndroidVibrator* Vibra::Vibrator() {
     return vibrator;
 }
 
+bool Vibra::IsVibrationAllowed() { return GameManager::Instance && GameManager::Instance->isVibration; }
+
 void Vibra::Vibrate(std::int64_t milliseconds) {
-    if (!isVibration) return;
+    if (!IsVibrationAllowed()) return;
     if (engine::AndroidVibrator* vibrator = Vibrator()) vibrator->Vibrate(milliseconds);
 }
 

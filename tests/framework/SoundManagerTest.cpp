@@ -16,6 +16,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/platform/AndroidVibrator.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/GameManager.h"
 #include "framework/LevelResult.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/SoundManager.h"
@@ -351,25 +352,41 @@ TEST_F(SoundManagerTest, FirstJoystickUseIsOncePerInstallation) {
 
 class VibraTest : public testing::Test {
 protected:
-    VibraTest() { engine::AndroidVibrator::Reset(); }
-    ~VibraTest() override {
-        Vibra::SetVibrationAllowed(false);
+    VibraTest() {
         engine::AndroidVibrator::Reset();
+        PlayerPrefs::OpenInMemory();
+        engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
+        manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        manager->SetEnabled(false);  // no start: no scene switch
     }
+    ~VibraTest() override {
+        engine::AndroidVibrator::Reset();
+        PlayerPrefs::Close();
+    }
+
+    engine::Runtime runtime;
+    GameManager* manager = nullptr;
 };
 
-TEST_F(VibraTest, PulsesFollowTheSetting) {
-    Vibra::SetVibrationAllowed(false);
+// The settings toggle writes only the game manager's flag: each pulse reads it.
+TEST_F(VibraTest, PulsesFollowTheGameManagersSettingAtEachPulse) {
+    manager->isVibration = false;
     Vibra::Vibrate(40);
     EXPECT_TRUE(engine::AndroidVibrator::Pulses().empty());
 
-    Vibra::SetVibrationAllowed(true);
+    manager->isVibration = true;
     Vibra::Vibrate(30);
     Vibra::Vibrate(60);
+    manager->isVibration = false;
+    Vibra::Vibrate(40);
     const auto& pulses = engine::AndroidVibrator::Pulses();
     ASSERT_EQ(pulses.size(), 2u);
     EXPECT_EQ(pulses[0].milliseconds, 30);
     EXPECT_EQ(pulses[1].milliseconds, 60);
+
+    engine::Object::DestroyImmediate(manager->gameObject());
+    Vibra::Vibrate(40);
+    EXPECT_EQ(engine::AndroidVibrator::Pulses().size(), 2u) << "no game manager, no pulse";
 }
 
 }  // namespace game::sound_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Resources.h"
 #include "framework/GameManager.h"
 #include "screens/CoinMoveUI.h"
 #include "screens/UiController.h"
@@ -28,7 +29,6 @@ protected:
     CoinMoveUI* Launch() {
         engine::GameObject* object = Element("coin", posCoin);
         auto* coin = object->AddComponent<CoinMoveUI>();
-        object->transform()->SetLocalPosition(engine::Vector3::zero());  // as the pool places a new coin
         return coin;
     }
 
@@ -47,11 +47,9 @@ TEST_F(CoinMoveUITest, BurstsThenLandsExactlyOnTheCounterAndHides) {
     EXPECT_LE(std::abs(coin->posCong.y), 200.0f);
     EXPECT_EQ(coin->posCong.z, 0.0f);
 
-    const float toWaypoint = coin->posCong.magnitude();
+    EXPECT_EQ(coin->transform()->localPosition(), coin->posCong) << "a launch puts the coin on its burst point";
     Frames(1);
-    if (toWaypoint > 20.0f + 1e-3f) {  // one frame of the burst: 1200 units a second
-        EXPECT_NEAR(coin->transform()->localPosition().magnitude(), 20.0f, 1e-3f);
-    }
+    EXPECT_FALSE(coin->isCoinCreate) << "standing on its burst point, the coin flies on at once";
     int frames = 0;
     while (coin->gameObject()->activeSelf() && frames < 600) {
         Frames(1);
@@ -78,6 +76,24 @@ TEST_F(CoinMoveUITest, RelaunchStartsANewBurstAndAFullPoolIsKept) {
     EXPECT_TRUE(coin->isMoveDich);
     EXPECT_TRUE(coin->isCoinCreate);
     EXPECT_EQ(coin->transform()->localPosition(), coin->posCong);
+}
+
+TEST_F(CoinMoveUITest, ThePoolsFirstCoinsStartFromTheirBurstPointsNotTheOrigin) {
+    manager->imgCoinMove = engine::Resources::Register("test/CoinMoveUI", [] {
+        engine::GameObject* object = engine::GameObject::Create("coin");
+        engine::RectTransform::Of(*object);
+        object->AddComponent<CoinMoveUI>();
+        return object;
+    });
+    manager->posCoin = posCoin->transform();
+    manager->CreateCoinMove();
+    ASSERT_TRUE(manager->isCreateCoin);
+    for (const auto& coin : manager->coinMove) {
+        ASSERT_TRUE(coin);
+        EXPECT_EQ(coin->transform()->parent(), posCoin->transform());
+        EXPECT_EQ(coin->transform()->localPosition(), coin->posCong) << "a coin starts where its burst begins";
+        EXPECT_NE(coin->transform()->localPosition(), engine::Vector3::zero());
+    }
 }
 
 }  // namespace
