@@ -432,6 +432,7 @@ void Player::Sell(const std::string& newMoney) {
     SaveBody(scaleTarget.x);
     isTime = true;
     timeCameraMove = timer;
+    if (uiMainLobby) uiMainLobby->SetBgBuy();
     Vibra::Vibrate(60);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayFxSound(SoundManager::GameSound::Sell);
 }

@@ -223,6 +223,23 @@ TEST_F(LobbyHudTest, TheBuyButtonLooksAffordableExactlyWhenTheFigureCanPayTheNex
     }
 }
 
+TEST_F(LobbyHudTest, ASaleRefreshesTheBuyButtonsLookWithTheNewMoney) {
+    Boot();
+    const auto look = [&] { return hud->btnBuy->GetComponent<engine::Image>()->sprite; };
+    Figure()->SetMoney("0");
+    hud->SetBgBuy();
+    ASSERT_EQ(look(), hud->iconBuy[1]);
+    Figure()->SetMuscle("30");
+    Figure()->OnClickSellMuscle();
+    EXPECT_EQ(look(), hud->iconBuy[0]) << "30 pays the next weight's 30";
+
+    Figure()->SetMoney("0");
+    hud->SetBgBuy();
+    Figure()->SetMuscle("6");
+    Figure()->OnClickSellMuscleX3();
+    EXPECT_EQ(look(), hud->iconBuy[0]) << "the video sale's 30 as well";
+}
+
 TEST_F(LobbyHudTest, BuyingTakesTheNextWeightIntoUseAndMovesThePanelOnOnlyWhenTheFigureCanPay) {
     Boot();
     Figure()->SetMoney("29");
