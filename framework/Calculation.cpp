@@ -114,6 +114,7 @@ int Calculation::IsCompareNumber(std::string_view numberA, std::string_view numb
 }
 
 std::string Calculation::FormatValue(std::string_view value) {
+    if (!IsDigits(value)) return "";  // not a number: shown as the empty text it counts as
     const int length = static_cast<int>(std::min<size_t>(value.size(), 14));
     if (length <= 3) return std::string(value);
     if (length <= 6) return TypeFormat(length, 3, value, "K");

@@ -28,7 +28,8 @@ public:
     // Lengths are compared first, so operands must not carry leading zeros.
     static int IsCompareNumber(std::string_view numberA, std::string_view numberB);
     // The short display form: up to three digits as they are, then two cut decimals with "K", "M" or
-    // "B"; from 14 digits on, the fixed text "10.000B".
+    // "B"; from 14 digits on, the fixed text "10.000B". Leading zeros count as digits; a text that
+    // is not a number shows as "".
     static std::string FormatValue(std::string_view value);
     // The first countValue - countLength characters of value, ".", the next two characters, typeFormat.
     // Counts outside the text are clamped to it.

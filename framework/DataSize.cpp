@@ -28,8 +28,11 @@ std::optional<DataSize> DataSize::FromJson(std::string_view text) {
                       SaveData::ReadField(*json, "highScoreTarget", record.highScoreTarget) &&
                       SaveData::ReadField(*json, "idSkin", record.idSkin) &&
                       SaveData::ReadField(*json, "idLevel", record.idLevel);
-    if (!read) return std::nullopt;
+    if (!read || !record.IsSound()) return std::nullopt;
     return record;
 }
+
+// JSON holds no infinite number and none past the float's range, so only the size needs a look.
+bool DataSize::IsSound() const { return size > 0 && size <= kMaxSize; }
 
 }  // namespace game

@@ -8,7 +8,11 @@ namespace game {
 // The gym body's saved shape, kept as one flat JSON record under "DataSize".
 class DataSize {
 public:
-    float size = 0.f;
+    // Far past any body lifting builds (a million times the slim body), and small enough that the
+    // growth rule's cube and the height arithmetic stay well inside a float.
+    static constexpr float kMaxSize = 1e6f;
+
+    float size = 1.f;  // the slim body
     float valueBlend = 0.f;
     int indexModel = 0;
     float highScore = 5.38f;        // height in feet
@@ -19,8 +23,10 @@ public:
     // {"size":1.5,"valueBlend":0.0,...}: the members above, in this order.
     std::string ToJson() const;
     // Members missing from the text keep their new-record values; nullopt when the text is not a
-    // JSON object or a member has the wrong type.
+    // JSON object, a member has the wrong type or the record is not sound.
     static std::optional<DataSize> FromJson(std::string_view text);
+    // A positive size of at most kMaxSize.
+    bool IsSound() const;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "gameplay/DataMuscleUp.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -13,6 +15,13 @@ namespace {
 
 bool IsDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A digit text no larger than kMaxGain.
+bool IsGain(const std::string& text) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return IsDigits(text) && error == std::errc() && end == text.data() + text.size() && value <= DataMuscleUp::kMaxGain;
 }
 
 }  // namespace
@@ -49,6 +58,11 @@ std::shared_ptr<DataMuscleUp> DataMuscleUp::FromJson(const engine::Json& json, s
         weight.sizeBalloon = engine::ReadFloat(row, "sizeBalloon", 1.0f);
         if (!IsDigits(weight.numberMuscleUp) || !IsDigits(weight.moneyBuy)) {
             error = fmt::format("weights: weight {} needs decimal \"numberMuscleUp\" and \"moneyBuy\" texts", weight.id);
+            return nullptr;
+        }
+        if (!IsGain(weight.numberMuscleUp)) {
+            error = fmt::format("weights: weight {} gains {} a lift; the body's growth takes at most {}", weight.id,
+                                weight.numberMuscleUp, kMaxGain);
             return nullptr;
         }
         data->itemWeights.push_back(std::move(weight));

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@ namespace game {
 // "IdItemWeight" and "IdItemWeightUse" are such indexes). Designer data (content/data/weights.json).
 class DataMuscleUp {
 public:
+    // The largest gain a lift may bring: the body's growth reads the gain as a float, which holds
+    // whole numbers exactly up to 2^24. Prices stay big numbers throughout and have no such bound.
+    static constexpr std::uint32_t kMaxGain = 1u << 24;
+
     // The bots of a matching hold weights up to row 52, so a table needs at least 53 rows.
     static constexpr int kMinWeights = 53;
 
@@ -36,7 +41,7 @@ public:
     // {"itemWeights": [{"item": "Weights/Weight00", "icon": "icon_weight_00", "nameItem": "Pink Dumbbell",
     //   "numberMuscleUp": "1", "moneyBuy": "0", "sizeBalloon": 1.0}, ...], "sprites": ["..."]}
     // `id` is the list index. Null with `error` set when the table is missing or shorter than
-    // kMinWeights, or a number is not a decimal digit text.
+    // kMinWeights, a number is not a decimal digit text or a gain is above kMaxGain.
     static std::shared_ptr<DataMuscleUp> FromJson(const engine::Json& json, std::string& error);
 };
 

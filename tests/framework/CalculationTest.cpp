@@ -153,6 +153,15 @@ TEST(CalculationTest, FormatValueSuffixBoundaries) {
         {"9999999999999", "9999.99B"},
         {"10000000000000", "10.000B"},
         {kA30, "10.000B"},
+        // Leading zeros are digits like any other.
+        {"007", "007"},
+        {"0001234", "0.00M"},
+        // Not a number: shown as the empty text the arithmetic takes it for, never cut mid-character.
+        {"é中💪", ""},
+        {"12a4", ""},
+        {"-5", ""},
+        {"1.5", ""},
+        {" 1234", ""},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(Calculation::FormatValue(value), expected) << value;
 }

@@ -111,6 +111,18 @@ TEST_F(DataAssetsTest, ReadersRefuseTablesTheGameCouldNotUse) {
     EXPECT_FALSE(Read<DataMuscleUp>(WeightsTable(DataMuscleUp::kMinWeights - 1), error)) << "the bots' weight window needs 53 rows";
     EXPECT_NE(error.find("53"), std::string::npos) << error;
     EXPECT_TRUE(Read<DataMuscleUp>(WeightsTable(DataMuscleUp::kMinWeights), error)) << error;
+    // A gain the body's float growth cannot hold exactly is refused; prices stay big numbers.
+    const auto withFirst = [](const std::string& gain, const std::string& price) {
+        std::string table = WeightsTable(DataMuscleUp::kMinWeights);
+        const std::string first = R"("numberMuscleUp": "1", "moneyBuy": "0")";
+        return table.replace(table.find(first), first.size(),
+                             R"("numberMuscleUp": ")" + gain + R"(", "moneyBuy": ")" + price + R"(")");
+    };
+    for (const char* gain : {"99999999999999999999", "16777217", "000000000000000000000016777217"}) {
+        EXPECT_FALSE(Read<DataMuscleUp>(withFirst(gain, "0"), error)) << gain;
+        EXPECT_NE(error.find("weight 0 gains"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(Read<DataMuscleUp>(withFirst("16777216", "99999999999999999999"), error)) << error;
     EXPECT_FALSE(Read<DataMuscleSetting>(R"({"muscleUpSizes": [{"lv": 1, "sizeMax": 1.5}]})", error));
     EXPECT_NE(error.find("lv"), std::string::npos) << error;
     EXPECT_FALSE(Read<DataMuscleSetting>(R"({"muscleUpSizes": [{"lv": 0, "sizeMax": 1.5, "modelIndex": 4}]})", error));
