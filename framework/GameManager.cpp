@@ -155,6 +155,7 @@ void GameManager::EndLevel(LevelResult result) {
 void GameManager::IncreaseLevel() { dataLevel->IncreaseLevel(); }
 
 void GameManager::SaveData() {
+    PlayerDataManager::Group group;  // everything saved here commits as one
     BalloonRacingController* racing = LevelManager ? LevelManager->balloonRacing.get() : nullptr;
     if (racing && racing->player && racing->typeMap == TypeMap::Lifting) racing->player->SaveData();
 }

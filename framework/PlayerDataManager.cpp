@@ -1,9 +1,16 @@
 #include "framework/PlayerDataManager.h"
 
+#include <limits>
+
+#include <fmt/format.h>
+
 #include "economy/DataLuckyWheel.h"
+#include "economy/DataUpgrade.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/GameManager.h"
 #include "framework/SaveData.h"
+#include "gameplay/DataMuscleUp.h"
 
 namespace game {
 namespace {
@@ -19,6 +26,35 @@ std::optional<std::string> NullableText(std::string_view key) {
     std::string text = PlayerPrefs::GetString(key, "null");
     if (text == "null") return std::nullopt;
     return text;
+}
+
+// The count of an open-ended level: any stored value but the int's last can take one more.
+constexpr int kOpenEnded = std::numeric_limits<int>::max();
+
+// The one check of every saved index and level: the value when it lies in [0, count), else 0, the
+// default of each such key. Callers add to the result, never to the raw value.
+int InTable(std::string_view key, int value, int count) {
+    if (value >= 0 && value < count) return value;
+    engine::Debug::LogWarning(fmt::format("Saved {} is {}, outside 0..{}: reading 0", key, value, count - 1));
+    return 0;
+}
+
+int ReadIndex(std::string_view key, int count) { return InTable(key, PlayerPrefs::GetInt(key, 0), count); }
+
+int WeightCount() {
+    const GameManager* manager = GameManager::Instance;
+    return manager && manager->DataMuscleUp ? manager->DataMuscleUp->Count() : kOpenEnded;
+}
+
+// Levels 0 to N of a table upgrade with N levels; open-ended without the table.
+int UpgradeLevelCount(std::string_view name) {
+    const GameManager* manager = GameManager::Instance;
+    const DataUpgrade* table = manager ? manager->DataUpgrade.get() : nullptr;
+    if (!table) return kOpenEnded;
+    if (name == "LiftingSpeed") return table->GetCountLiftingSpeed() + 1;
+    if (name == "Air") return table->GetCountXAir() + 1;
+    if (name == "MaxSizeBalloon") return table->GetCountMaxSizeBalloon() + 1;
+    return kOpenEnded;
 }
 
 }  // namespace
@@ -53,6 +89,7 @@ void PlayerDataManager::SetKey(int value) { PlayerPrefs::SetInt("KEY", value); }
 int PlayerDataManager::GetGem() { return PlayerPrefs::GetInt("GEM", 0); }
 void PlayerDataManager::SetGem(int value) { PlayerPrefs::SetInt("GEM", value); }
 
+// LATER(reward-track): read through InTable against the track's rewards once the track is built.
 int PlayerDataManager::GetCurrentIndexRewardEndGame() { return PlayerPrefs::GetInt("CurrentRewardEndGame", 0); }
 void PlayerDataManager::SetCurrentIndexRewardEndGame(int index) { PlayerPrefs::SetInt("CurrentRewardEndGame", index); }
 int PlayerDataManager::GetProcessReceiveRewardEndGame() { return PlayerPrefs::GetInt("ProcessReceiveEndGame", 0); }
@@ -82,9 +119,9 @@ void PlayerDataManager::SetVibrationSetting(int value) { PlayerPrefs::SetInt("Vi
 std::string PlayerDataManager::GetTimeLoginOpenGift() { return PlayerPrefs::GetString("TimeLoginOpenGift", ""); }
 void PlayerDataManager::SetTimeLoginOpenGift(std::string_view time) { PlayerPrefs::SetString("TimeLoginOpenGift", time); }
 
-int PlayerDataManager::GetDataIdItemUse() { return PlayerPrefs::GetInt("IdItemWeightUse", 0); }
+int PlayerDataManager::GetDataIdItemUse() { return ReadIndex("IdItemWeightUse", WeightCount()); }
 void PlayerDataManager::SetDataIdItemWeightUse(int id) { PlayerPrefs::SetInt("IdItemWeightUse", id); }
-int PlayerDataManager::GetDataIdItemWeight() { return PlayerPrefs::GetInt("IdItemWeight", 0); }
+int PlayerDataManager::GetDataIdItemWeight() { return ReadIndex("IdItemWeight", WeightCount()); }
 void PlayerDataManager::SetDataIdItemWeight(int id) { PlayerPrefs::SetInt("IdItemWeight", id); }
 std::string PlayerDataManager::GetDataMuscle() { return PlayerPrefs::GetString("Muscle", "0"); }
 void PlayerDataManager::SetDataMuscle(std::string_view value) { PlayerPrefs::SetString("Muscle", value); }
@@ -97,15 +134,23 @@ std::optional<DataSize> PlayerDataManager::GetDataSize() {
     if (!record) engine::Debug::LogWarning("DataSize is unreadable: using no body record");
     return record;
 }
-void PlayerDataManager::SetDataSize(std::string_view json) { PlayerPrefs::SetString("DataSize", json); }
+void PlayerDataManager::SetDataSize(std::string_view json) {
+    if (json.empty()) {
+        engine::Debug::LogError("DataSize not saved: the body record has no JSON form; the saved one stays");
+        return;
+    }
+    PlayerPrefs::SetString("DataSize", json);
+}
 
-int PlayerDataManager::GetDataUpgrade(std::string_view name) { return PlayerPrefs::GetInt(std::string("Upgrade").append(name), 0); }
+int PlayerDataManager::GetDataUpgrade(std::string_view name) {
+    return ReadIndex(std::string("Upgrade").append(name), UpgradeLevelCount(name));
+}
 void PlayerDataManager::SetDataUpgrade(std::string_view name, int level) {
     PlayerPrefs::SetInt(std::string("Upgrade").append(name), level);
 }
-int PlayerDataManager::GetLvSpeed() { return PlayerPrefs::GetInt("LvSpeed", 0); }
+int PlayerDataManager::GetLvSpeed() { return ReadIndex("LvSpeed", kOpenEnded); }
 void PlayerDataManager::SetLvSpeed() { PlayerPrefs::SetInt("LvSpeed", GetLvSpeed() + 1); }
-int PlayerDataManager::GetLvCoin() { return PlayerPrefs::GetInt("LvCoin", 0); }
+int PlayerDataManager::GetLvCoin() { return ReadIndex("LvCoin", kOpenEnded); }
 void PlayerDataManager::SetLvCoin() { PlayerPrefs::SetInt("LvCoin", GetLvCoin() + 1); }
 std::string PlayerDataManager::GetMoneyUpgrade() { return PlayerPrefs::GetString("MoneyUpgrade", "300|300"); }
 void PlayerDataManager::SetMoneyUpgrade(std::string_view value) { PlayerPrefs::SetString("MoneyUpgrade", value); }

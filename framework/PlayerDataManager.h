@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "framework/Action.h"
 #include "framework/DataSize.h"
 #include "framework/DataTexture.h"
@@ -21,10 +22,17 @@ class DataLuckyWheel;
 
 // The gateway to the player's saved state in the preference store: one get and one set per saved
 // value, each with its key and default. Nothing is cached: every get reads the store and every set
-// writes it at once. A key that was never written reads as its default.
+// writes it at once. A key that was never written reads as its default, and so does a saved index
+// or level outside its table.
 class PlayerDataManager : public engine::Component, public IDataSkin {
 public:
     static inline PlayerDataManager* Instance = nullptr;  // the one created last, while it exists
+
+    // Every game step that moves value between saved keys holds one group over all its writes, so
+    // that a kill leaves the state before the step or the state after it, never one in between:
+    // the sale, the weight purchase, the upgrades, the advert payouts and GameManager.SaveData, and
+    // the shop, gacha, wheel and chests as they come. Groups nest; the outermost one commits as it ends.
+    using Group = engine::PlayerPrefs::Batch;
 
     // Raised by the wallet after a currency changes.
     Action<TypeItem> actionUITop;
@@ -89,7 +97,7 @@ public:
     std::string GetTimeLoginOpenGift();
     void SetTimeLoginOpenGift(std::string_view time);
 
-    // Weights and the gym body.
+    // Weights and the gym body. The weight indexes read 0 outside the weights table.
     int GetDataIdItemUse();
     void SetDataIdItemWeightUse(int id);
     int GetDataIdItemWeight();
@@ -99,9 +107,9 @@ public:
     float GetDataSizeMuscle();
     void SetDataSizeMuscle(float value);
     std::optional<game::DataSize> GetDataSize();  // nullopt when absent or unreadable
-    void SetDataSize(std::string_view json);
+    void SetDataSize(std::string_view json);  // an empty text (a record with no JSON form) is refused
 
-    // Upgrades.
+    // Upgrades. A level reads 0 outside 0..the row's levels; the open-ended ones below the int's end.
     int GetDataUpgrade(std::string_view name);
     void SetDataUpgrade(std::string_view name, int level);
     int GetLvSpeed();

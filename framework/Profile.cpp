@@ -1,5 +1,8 @@
 #include "framework/Profile.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Debug.h"
 #include "framework/GameManager.h"
 #include "framework/PlayerDataManager.h"
@@ -21,6 +24,12 @@ void FlashGem(const std::string& text) {
     GameManager* manager = GameManager::Instance;
     if (!manager || !manager->UiController || !manager->UiController->UiTop) return;
     if (UiAddMoney* gem = manager->UiController->UiTop->gem) gem->SetMoney(text);
+}
+
+// The stored count plus the amount, held at the int's ends, so that a hostile saved count cannot overflow.
+int Sum(int stored, int amount) {
+    const long long sum = static_cast<long long>(stored) + amount;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -48,7 +57,7 @@ std::string Profile::GetMoney() {
 void Profile::AddGold(int amount, std::string_view /*label*/) {
     PlayerDataManager* data = Data();
     if (!data) return;
-    data->SetGold(data->GetGold() + amount);
+    data->SetGold(Sum(data->GetGold(), amount));
     data->actionUITop.Invoke(TypeItem::Coin);
 }
 
@@ -56,14 +65,14 @@ void Profile::AddGem(int amount, std::string_view /*label*/) {
     PlayerDataManager* data = Data();
     if (!data) return;
     FlashGem(GemFlashText(amount));
-    data->SetGem(data->GetGem() + amount);
+    data->SetGem(Sum(data->GetGem(), amount));
     data->actionUITop.Invoke(TypeItem::Gem);
 }
 
 void Profile::AddKey(int amount, std::string_view /*label*/) {
     PlayerDataManager* data = Data();
     if (!data) return;
-    data->SetKey(data->GetKey() + amount);
+    data->SetKey(Sum(data->GetKey(), amount));
     if (amount == 1) data->actionUITop.Invoke(TypeItem::Key);
 }
 

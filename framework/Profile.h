@@ -6,7 +6,7 @@ namespace game {
 
 // The wallet: gold, money, keys and gems, kept in the store through PlayerDataManager::Instance.
 // Without the gateway, gets give 0 ("0" money) and adds do nothing, both logged. Amounts are not
-// bounded and may be negative. Each change raises PlayerDataManager::actionUITop
+// bounded and may be negative; a sum past the int's range stays at its end. Each change raises PlayerDataManager::actionUITop
 // (keys only for exactly one); the trailing label names the change for analytics and is not used here.
 class Profile {
 public:

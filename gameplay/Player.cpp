@@ -99,7 +99,7 @@ void Player::Init() {
     ShowMuscle();
     timeSell = 0;
     maxUi = 30;
-    uiMuscleUps.clear();
+    uiMuscleUps = game::UiMuscleUp::Spawned(uiMainLobby ? uiMainLobby->posSpawn.get() : nullptr);
     indexUi = 0;
     ApplyLiftUpgrades();
     if (pointHighScore) PlaceRecordMarker();
@@ -403,6 +403,8 @@ void Player::OnClickSellMuscleX3() {
 }
 
 void Player::Sell(const std::string& newMoney) {
+    // The money and the emptied body commit together, so that a kill cannot sell the muscle twice.
+    PlayerDataManager::Group group;
     GameManager* manager = GameManager::Instance;
     if (manager) {
         if (manager->isCreateCoin) manager->SetCoinMove();
@@ -428,7 +430,6 @@ void Player::Sell(const std::string& newMoney) {
     isSell = true;
     _muscle = "0";
     if (manager) manager->Profile.AddMoney(_numberMoney, "Money");
-    // The sold muscle is stored with the money, so that a run killed now cannot sell it twice.
     SaveBody(scaleTarget.x);
     isTime = true;
     timeCameraMove = timer;
@@ -443,6 +444,7 @@ void Player::OnClickBuyVideo() { BuyNext(false); }
 
 void Player::BuyNext(bool pay) {
     if (!data || !playerData) return;
+    PlayerDataManager::Group group;  // the price and the weight commit together
     const std::size_t variant = static_cast<std::size_t>(VariantIndex(indexRobBig));
     if (engine::GameObject* held = itemWeights[variant].get()) engine::Object::Destroy(held);
     const int next = std::min(playerData->GetDataIdItemWeight() + 1, data->Count() - 1);
@@ -469,6 +471,7 @@ void Player::SaveData() { SaveBody(transform()->localScale().x); }
 void Player::SaveBody(float size) {
     PlayerDataManager* gateway = playerData ? playerData : PlayerDataManager::Instance;
     if (!gateway) return;
+    PlayerDataManager::Group group;
     gateway->SetDataMuscle(_muscle);
     gateway->SetDataSizeMuscle(size);
     DataSize record;

@@ -37,6 +37,14 @@ void UiMuscleUp::SetUiMuscleUp(const std::string& txtScaleUp) {
     transform()->SetLocalRotation(engine::Quaternion::identity());
 }
 
+std::vector<engine::Ref<UiMuscleUp>> UiMuscleUp::Spawned(const engine::Transform* anchor) {
+    std::vector<engine::Ref<UiMuscleUp>> texts;
+    if (!anchor) return texts;
+    for (UiMuscleUp* text : anchor->gameObject()->GetComponentsInChildren<UiMuscleUp>(true))
+        if (!text->gameObject()->IsDestroyPending()) texts.emplace_back(text);
+    return texts;
+}
+
 void UiMuscleUp::OnEnable() {
     GameManager* manager = GameManager::Instance;
     UiMainLobby* lobby = manager ? manager->MainLobby() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -10,7 +11,7 @@
 namespace game {
 
 // The floating "+gain" text of a lift: placed at random over the HUD, it rises 40 units in its
-// 2 s and hides itself. The player's figure pools these.
+// 2 s and hides itself. The player's figure pools these under the lobby HUD, which outlives the gym.
 class UiMuscleUp : public engine::Component {
 public:
     static constexpr float kLifeSeconds = 2.0f;
@@ -23,6 +24,8 @@ public:
 
     // Shows "+" and the formatted number and starts rising.
     void SetUiMuscleUp(const std::string& txtScaleUp);
+    // The texts already under `anchor`: they outlive the gym, so each new figure reuses them.
+    static std::vector<engine::Ref<UiMuscleUp>> Spawned(const engine::Transform* anchor);
 
     void Awake() override;
     void OnEnable() override;  // under the lobby's spawn anchor, a fresh 2 s

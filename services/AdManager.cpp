@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
+#include "framework/PlayerDataManager.h"
 #include "services/Analytics.h"
 #include "services/PopupDialogCanvas.h"
 #include "services/WaitingCanvas.h"
@@ -144,6 +145,8 @@ std::function<void()> AdManager::Payout(std::size_t index, std::function<void()>
             Analytics::LogEventWatchVideo(placement);
             Analytics::LogEventByName(placement);
         }
+        // The reward and the save commit as one step: a kill pays all of it or none.
+        PlayerDataManager::Group group;
         if (onRewarded) onRewarded();
         ZephyrAdManager::SaveGame();
         requests[index].saved = true;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,14 +12,17 @@
 #include <vector>
 
 #include "economy/DataLuckyWheel.h"
+#include "economy/DataUpgrade.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/DataSize.h"
 #include "framework/DataTexture.h"
+#include "framework/GameManager.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/SaveData.h"
+#include "gameplay/DataMuscleUp.h"
 
 namespace game::player_data_test {
 
@@ -244,12 +248,72 @@ TEST_F(PlayerDataTest, BodyRecordWritesFlatJsonAndReadsItBack) {
 TEST_F(PlayerDataTest, CorruptBodyRecordReadsAsNoneAndTouchesNothing) {
     data->SetGold(8);
     for (const char* corrupt : {"", "garbage", "null", "[1,2]", "7", R"({"size":"big"})", R"({"idSkin":1.5})",
-                                R"({"idLevel":99999999999})", R"({"size":1.5)"}) {
-        data->SetDataSize(corrupt);
+                                R"({"idLevel":99999999999})", R"({"size":1.5)", R"({"size":1e39})",
+                                // Sizes no body has: they would show "inf.00ft" or a negative height.
+                                R"({"size":3.0e38})", R"({"size":-1})", R"({"size":0})", R"({"size":1000001})"}) {
+        PlayerPrefs::SetString("DataSize", corrupt);
         EXPECT_FALSE(data->GetDataSize()) << corrupt;
         EXPECT_EQ(Stored("DataSize"), Value(std::string(corrupt))) << corrupt;
     }
     EXPECT_EQ(data->GetGold(), 8);
+    PlayerPrefs::SetString("DataSize", R"({"size":1000000})");
+    EXPECT_TRUE(data->GetDataSize()) << "the largest size read";
+}
+
+TEST_F(PlayerDataTest, ABodyRecordWithNoJsonFormLeavesTheSavedOne) {
+    data->SetDataSize(R"({"size":2.0})");
+    DataSize unwritable;
+    unwritable.highScoreTarget = std::numeric_limits<float>::infinity();
+    engine::Debug::Clear();
+    data->SetDataSize(unwritable.ToJson());
+    EXPECT_EQ(Stored("DataSize"), Value(std::string(R"({"size":2.0})")));
+    ASSERT_FALSE(engine::Debug::Entries().empty());
+    EXPECT_EQ(engine::Debug::Entries().back().type, engine::LogType::Error);
+}
+
+// Each saved index and level reads 0 outside its table, whatever arithmetic the caller does next.
+TEST_F(PlayerDataTest, SavedIndexesAndLevelsOutsideTheirTablesReadZero) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    manager->DataMuscleUp = std::make_shared<DataMuscleUp>();
+    manager->DataMuscleUp->itemWeights.resize(3);  // weights 0 to 2
+    manager->DataUpgrade = std::make_shared<DataUpgrade>();
+    const UpgradeItem twoLevels{{"10", "20"}, {1.f, 2.f}, {1.5f, 2.f}};
+    manager->DataUpgrade->upgradeItems = {twoLevels, twoLevels, twoLevels};  // levels 0 to 2
+
+    struct Case {
+        const char* key;
+        int stored;
+        int read;
+        std::function<int(PlayerDataManager&)> get;
+    };
+    const auto weight = [](PlayerDataManager& d) { return d.GetDataIdItemWeight(); };
+    const auto inUse = [](PlayerDataManager& d) { return d.GetDataIdItemUse(); };
+    const auto air = [](PlayerDataManager& d) { return d.GetDataUpgrade("Air"); };
+    const auto speed = [](PlayerDataManager& d) { return d.GetDataUpgrade("LiftingSpeed"); };
+    const auto balloon = [](PlayerDataManager& d) { return d.GetDataUpgrade("MaxSizeBalloon"); };
+    const auto race = [](PlayerDataManager& d) { return d.GetLvSpeed(); };
+    const auto coin = [](PlayerDataManager& d) { return d.GetLvCoin(); };
+    const Case cases[] = {
+        {"IdItemWeight", 2, 2, weight},           {"IdItemWeight", 3, 0, weight},
+        {"IdItemWeight", kMax, 0, weight},        {"IdItemWeightUse", -1, 0, inUse},
+        {"IdItemWeightUse", kMin, 0, inUse},      {"UpgradeAir", 2, 2, air},
+        {"UpgradeAir", 3, 0, air},                {"UpgradeAir", kMin, 0, air},
+        {"UpgradeLiftingSpeed", kMin, 0, speed},  {"UpgradeMaxSizeBalloon", kMax, 0, balloon},
+        {"LvSpeed", kMax - 1, kMax - 1, race},    {"LvSpeed", kMax, 0, race},
+        {"LvCoin", -1, 0, coin},
+    };
+    for (const Case& c : cases) {
+        PlayerPrefs::SetInt(c.key, c.stored);
+        EXPECT_EQ(c.get(*data), c.read) << c.key << " " << c.stored;
+    }
+
+    PlayerPrefs::SetInt("LvCoin", kMax - 1);
+    data->SetLvCoin();  // one more than the last level a count can take
+    EXPECT_EQ(PlayerPrefs::GetInt("LvCoin"), kMax);
+    manager->DataMuscleUp = nullptr;  // without the table only the int's ends are out
+    PlayerPrefs::SetInt("IdItemWeight", 999);
+    EXPECT_EQ(data->GetDataIdItemWeight(), 999);
 }
 
 // A collection record in the shape SaveData expects.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,21 @@ TEST_F(ProfileTest, AmountsFollowTheSumWithoutBounds) {
     profile.AddGem(0);
     EXPECT_EQ(profile.GetGem(), 7);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("GEM"), 7);
+}
+
+TEST_F(ProfileTest, ASumPastTheIntsRangeStaysAtItsEnd) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    engine::PlayerPrefs::SetInt("GEM", kMax);
+    engine::PlayerPrefs::SetInt("KEY", kMin);
+    engine::PlayerPrefs::SetInt("GOLD", kMax - 1);
+    profile.AddGem(5);
+    profile.AddKey(-1);
+    profile.AddGold(3);
+    EXPECT_EQ(profile.GetGem(), kMax);
+    EXPECT_EQ(profile.GetKey(), kMin);
+    EXPECT_EQ(profile.GetGold(), kMax);
+    profile.AddGem(-5);
+    EXPECT_EQ(profile.GetGem(), kMax - 5);
 }
 
 TEST_F(ProfileTest, MoneyIsStoredAsGivenEvenWhenSmaller) {

@@ -3,26 +3,44 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/CommittedPrefs.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/AndroidVibrator.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/DataSize.h"
 #include "framework/GameManager.h"
+#include "framework/PlayerDataManager.h"
 #include "gameplay/DataMuscleSetting.h"
 #include "gameplay/DataMuscleUp.h"
 #include "engine/core/FindObjects.h"
 #include "engine/ui/Button.h"
 #include "framework/Calculation.h"
 #include "gameplay/GymFixture.h"
+#include "screens/UiHighScore.h"
+#include "gameplay/UiMuscleUp.h"
 
 namespace game::gym_test {
 namespace {
 
 using engine::PlayerPrefs;
 using engine::Vector3;
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
 
 std::size_t Pulses(std::int64_t milliseconds) {
     std::size_t count = 0;
@@ -37,6 +55,17 @@ protected:
     // Lets a running cooldown end, so that the next request lifts.
     void Ready() {
         for (int i = 0; i < 120 && player->isClick; ++i) Frames(1);
+    }
+    // Runs frames until `map` is loaded and set up, at most 5 s.
+    bool UntilMap(TypeMap map) {
+        for (int i = 0; i < 300; ++i) {
+            const LevelManager* level = LevelManager::Instance();
+            if (!GameManager::Instance->IsLevelLoading() && level && level->balloonRacing &&
+                level->balloonRacing->typeMap == map && level->balloonRacing->isInGame)
+                return true;
+            Frames(1);
+        }
+        return false;
     }
 };
 
@@ -260,10 +289,132 @@ TEST_F(PlayerGymTest, SavedIndexesOutsideTheTablesFallBackInsteadOfReadingPastTh
     Boot();
     EXPECT_EQ(player->indexRobBig, 0);
     EXPECT_EQ(player->indexMuscleTarget, -1);
-    EXPECT_EQ(player->GetMuscleUp(), player->data->itemWeights.back().numberMuscleUp) << "the last weight";
+    EXPECT_EQ(player->GetMuscleUp(), player->data->itemWeights.front().numberMuscleUp) << "the default weight";
     Ready();
     Lift();
     EXPECT_NE(player->GetMuscle(), "0");
+}
+
+// Saved integers at the ends of their range: every read lands in its table before any arithmetic,
+// so lifting, selling and buying run clean under the sanitizers.
+TEST_F(PlayerGymTest, SavedIntegersAtTheEndsOfTheirRangeReadAsTheirDefaults) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    PlayerPrefs::SetInt("IdItemWeight", kMax);
+    PlayerPrefs::SetInt("IdItemWeightUse", kMin);
+    PlayerPrefs::SetInt("UpgradeLiftingSpeed", kMin);
+    PlayerPrefs::SetInt("UpgradeAir", kMin);
+    PlayerPrefs::SetInt("GEM", kMax);
+    Boot();
+    EXPECT_FLOAT_EQ(player->GetXMuscle(), 1.0f) << "Air level 0";
+    EXPECT_FLOAT_EQ(player->GetTimeClick(), 1.0f) << "lifting-speed level 0";
+    const DataMuscleUp::ItemWeight& next = player->data->GetItemWeight(1);
+    EXPECT_EQ(Label(lobby()->txtNameItemBuy), Upper(next.nameItem)) << "the next weight after the default one";
+    Ready();
+    Lift();
+    Sell();
+    player->SetMoney(next.moneyBuy);
+    lobby()->btnBuy->onClick.Invoke();
+    EXPECT_EQ(PlayerPrefs::GetInt("IdItemWeight"), 1);
+    GameManager::Instance->Profile.AddGem(5, "video");
+    EXPECT_EQ(PlayerPrefs::GetInt("GEM"), kMax) << "the gem count stays at the int's end";
+}
+
+// A size no body has falls back like a corrupt record, and the next save writes one the next start reads.
+// (The reader refuses negative and zero sizes too: PlayerDataTest.)
+TEST_F(PlayerGymTest, AnAbsurdSavedBodySizeGivesTheNewBodyAndTheNextSaveReadsBack) {
+    PlayerPrefs::SetString("DataSize", R"({"size":3.0e38,"highScoreTarget":7.5})");
+    Boot();
+    EXPECT_FLOAT_EQ(player->transform()->localScale().x, 1.0f);
+    EXPECT_EQ(Label(lobby()->txtHighScore), "5.38ft");
+    EXPECT_EQ(Label(lobby()->txtHighScoreRecord1), "HIGH\nSCORE\n5.53ft");
+    Ready();
+    Lift();
+    GameManager::Instance->SaveData();
+    const std::optional<DataSize> saved = DataSize::FromJson(PlayerPrefs::GetString("DataSize"));
+    ASSERT_TRUE(saved) << PlayerPrefs::GetString("DataSize");
+    EXPECT_GE(saved->size, 1.0f);
+    EXPECT_LT(saved->highScoreTarget, 10.0f);
+}
+
+// What a start after a kill finds, read from the store's file while a step is halfway.
+class CommittedStepTest : public PlayerGymTest {
+protected:
+    CommittedStepTest() {
+        std::filesystem::remove_all(folder);
+        PlayerPrefs::Open(file);
+    }
+    ~CommittedStepTest() override { std::filesystem::remove_all(folder); }
+    std::optional<std::string> Committed(std::string_view key) const {
+        return engine::committed_prefs::Committed(file, key);
+    }
+    // Runs `check` in the middle of the next wallet change: the money is set, the step goes on.
+    void AtTheWalletChange(std::function<void()> check) {
+        PlayerDataManager::Instance->actionUITop.Add([check](TypeItem) { check(); });
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("committed_step_" + std::to_string(::getpid()) + "_" +
+         testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::filesystem::path file = folder / "prefs.db";
+};
+
+TEST_F(CommittedStepTest, ASaleCommitsTheMoneyAndTheEmptiedBodyTogether) {
+    PlayerPrefs::SetString("MONEY", "100");
+    PlayerPrefs::SetString("Muscle", "1234");
+    Boot();
+    Ready();
+    std::optional<std::string> moneyHalfway, muscleHalfway;
+    AtTheWalletChange([&] {
+        moneyHalfway = Committed("MONEY");
+        muscleHalfway = Committed("Muscle");
+    });
+    Sell();
+    EXPECT_EQ(moneyHalfway, "100") << "a kill halfway leaves the state before the sale";
+    EXPECT_EQ(muscleHalfway, "1234");
+    EXPECT_EQ(Committed("MONEY"), "1334");
+    EXPECT_EQ(Committed("Muscle"), "0");
+    const std::optional<std::string> body = Committed("DataSize");
+    ASSERT_TRUE(body);
+    EXPECT_FLOAT_EQ(DataSize::FromJson(*body)->size, 1.0f);
+}
+
+TEST_F(CommittedStepTest, APurchaseCommitsThePriceAndTheWeightTogether) {
+    Boot();
+    const DataMuscleUp::ItemWeight& next = player->data->GetItemWeight(1);
+    PlayerPrefs::SetString("MONEY", next.moneyBuy);
+    player->SetMoney(next.moneyBuy);
+    std::optional<std::string> moneyHalfway, weightHalfway;
+    AtTheWalletChange([&] {
+        moneyHalfway = Committed("MONEY");
+        weightHalfway = Committed("IdItemWeight");
+    });
+    lobby()->btnBuy->onClick.Invoke();
+    EXPECT_EQ(moneyHalfway, next.moneyBuy) << "a kill halfway leaves the state before the purchase";
+    EXPECT_EQ(weightHalfway, std::nullopt);
+    EXPECT_EQ(Committed("MONEY"), "0");
+    EXPECT_EQ(Committed("IdItemWeight"), "1");
+    EXPECT_EQ(Committed("IdItemWeightUse"), "1");
+}
+
+// The gain texts hang under the lobby HUD, which outlives the gym: each new gym figure reuses them.
+TEST_F(PlayerGymTest, TheGainTextsStayThirtyHoweverOftenTheGymIsLeftAndEntered) {
+    Boot();
+    GameManager* manager = GameManager::Instance;
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        SCOPED_TRACE(cycle);
+        controller()->isBuff_X5_Click = true;  // five texts a lift fill the pool quickly
+        for (int lift = 0; lift < 7; ++lift) {
+            Ready();
+            Lift();
+        }
+        manager->LoadSceneAll();
+        ASSERT_TRUE(UntilMap(TypeMap::MapAll));
+        manager->LoadSceneLifting();
+        ASSERT_TRUE(UntilMap(TypeMap::Lifting));
+        player = controller()->player.get();
+    }
+    EXPECT_EQ(engine::FindObjectsOfType<UiMuscleUp>(true).size(), 30u);
 }
 
 TEST_F(PlayerGymTest, ReturningToTheGymShowsTheOldBodyThenTheSlimOne) {

@@ -2,12 +2,17 @@
 // with the dialog and waiting popups built from their templates.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/templates/AdManagerTemplate.h"
 #include "content/templates/PopupDialogCanvasTemplate.h"
 #include "content/templates/WaitingCanvasTemplate.h"
+#include "engine/CommittedPrefs.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -178,6 +183,27 @@ TEST_F(RewardedAdTest, OfTwoRequestsBeforeARewardOnlyTheSecondIsPaid) {
     EXPECT_EQ(rewards, Names{"second"});
     EXPECT_EQ(Events(), (Names{"event_watch_video watch_video=ads_gems", "ads_gems"}));
     EXPECT_EQ(saves.size(), 1u);
+}
+
+// The reward and the save after it are one step: a kill while it runs leaves neither in the file.
+TEST_F(RewardedAdTest, APayoutAndItsSaveCommitTogether) {
+    const auto folder = std::filesystem::temp_directory_path() / ("rewarded_ad_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const auto file = folder / "prefs.db";
+    engine::PlayerPrefs::Open(file);
+    std::optional<std::string> gemsAtTheSave;
+    ZephyrAdManager::SetSaveGame([&] {
+        gemsAtTheSave = engine::committed_prefs::Committed(file, "GEM");
+        engine::PlayerPrefs::SetString("Muscle", "0");
+    });
+    StartAds();
+    ZephyrAdManager::ShowAdsReward([] { engine::PlayerPrefs::SetInt("GEM", 5); }, kPlacement, true);
+    Seconds(5);
+    EXPECT_EQ(gemsAtTheSave, std::nullopt) << "the reward is not in the file before the save is";
+    EXPECT_EQ(engine::committed_prefs::Committed(file, "GEM"), "5");
+    EXPECT_EQ(engine::committed_prefs::Committed(file, "Muscle"), "0");
+    engine::PlayerPrefs::Close();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(RewardedAdTest, APayoutPaysOnceWhateverComesAfterIt) {
