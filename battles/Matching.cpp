@@ -160,6 +160,7 @@ StoredList ReadList(PlayerDataManager& data) {
     const std::optional<std::string> text = data.GetDataOpponent();
     if (!text) return list;
     const std::vector<std::string_view> pieces = DataOpponent::SplitList(*text);
+    if (pieces.empty()) return list;
     list.player = SaveData::LoadFromJsonDataOpponent<DataOpponent>(pieces.back());
     for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
         std::optional<DataOpponent> bot = SaveData::LoadFromJsonDataOpponent<DataOpponent>(pieces[i]);

@@ -122,7 +122,11 @@ void UiController::OpenBooster(int index) {
     if (engine::GameObject* panel = At(booster, index, "booster")) panel->SetActive(true);
 }
 
-void UiController::OpenFakeMatching(bool isShow) { SetActive(fakeMatching, isShow, "fakeMatching"); }
+// Every showing starts a new search, also on a screen that is still up: it draws when enabled.
+void UiController::OpenFakeMatching(bool isShow) {
+    if (isShow && fakeMatching && fakeMatching->activeSelf()) fakeMatching->SetActive(false);
+    SetActive(fakeMatching, isShow, "fakeMatching");
+}
 
 void UiController::OpenBxhEndGame(bool isShow) { SetActive(bxhEndGame, isShow, "bxhEndGame"); }
 

@@ -95,6 +95,7 @@ public:
     // Opens or closes the boost-offer popup on panel `index` (negative: hides only).
     void OpenPopUp(bool isShow, int index);
     void OpenBooster(int index);
+    // Shown again when already up, so that each showing draws afresh.
     void OpenFakeMatching(bool isShow);
     void OpenBxhEndGame(bool isShow);
     void OpenBxhGlobal(bool isShow);

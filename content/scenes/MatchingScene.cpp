@@ -1,5 +1,6 @@
 #include "content/scenes/MatchingScene.h"
 
+#include "content/scenes/MatchingFigures.h"
 #include "content/scenes/PlayScene.h"
 #include "engine/core/SceneManager.h"
 #include "framework/SceneIndex.h"
@@ -8,7 +9,7 @@ namespace game {
 
 void RegisterMatchingScene() {
     engine::SceneManager::RegisterScene(scene_index::kMatching, "Matching",
-                                        [](engine::Scene&) { BuildPlayScene(TypeMap::Matching); });
+                                        [](engine::Scene&) { BuildMatchingFigures(BuildPlayScene(TypeMap::Matching)); });
 }
 
 }  // namespace game

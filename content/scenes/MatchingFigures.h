@@ -1,0 +1,11 @@
+#pragma once
+
+namespace game {
+
+struct PlayScene;
+
+// The matching map's figures, built into the scene being loaded: the player's figure and five
+// hidden bot walkers that the matching screen brings in, each with its body and name and CP labels.
+void BuildMatchingFigures(const PlayScene& scene);
+
+}  // namespace game
