@@ -21,12 +21,8 @@ std::string Lifts(int count) {
 TEST(GymScriptTest, LiftSellBuyQuitAndTheNextRunFindsItSaved) {
     if (!std::getenv("GYMGAME_BIN")) GTEST_SKIP() << "GYMGAME_BIN is not set (run through ctest)";
     const e2e::TempFolder folder("gym");
-    // The weight panel shows once the tutorial's first steps are done.
-    const e2e::RunResult first = e2e::RunGymgame("pref set IdTutLifting0 int 1\n"
-                                                 "pref set IdTutLifting1 int 1\n"
-                                                 "pref set IdTutLifting2 int 1\n"
-                                                 "pref set IdTutLifting3 int 1\n"
-                                                 "pref set IdTutLifting4 int 1\n"
+    // The weight panel shows once the tutorial is done.
+    const e2e::RunResult first = e2e::RunGymgame("preset tutorial-done\n"
                                                  "frames 2\n"
                                                  "tap btnAgree\n"
                                                  "wait 8\n"

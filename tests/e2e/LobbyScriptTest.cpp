@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "tests/e2e/GymgameRun.h"
@@ -25,12 +24,8 @@ protected:
         return run.exitCode;
     }
 
-    // The recorded tutorial steps of a player who has the full HUD with its home button.
-    static std::string FullHud() {
-        std::ostringstream lines;
-        for (int step : {0, 1, 2, 3, 4, 5, 11, 12, 13, 15}) lines << "pref set IdTutLifting" << step << " int 1\n";
-        return lines.str();
-    }
+    // A player who has done the tutorial has the full HUD with its home button.
+    static std::string FullHud() { return "preset tutorial-done\n"; }
 
     const char* program = std::getenv("GYMGAME_BIN");
 };

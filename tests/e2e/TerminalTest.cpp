@@ -92,9 +92,10 @@ TEST(LineInput, TakesWholeLinesWithoutWaitingAndTheLastOneAtTheEnd) {
     ::close(pipe[0]);
 }
 
+// The end of the input ends the game, after the frame that ran its last lines.
 TEST(PlayInTerminal, PipedOutputPrintsTheViewAndRunsTypedCommands) {
     e2e::TempFolder data("play-plain");
-    const e2e::RunResult run = e2e::PlayGymgame("frames 1\nui\nbogus\nquit\n", data.path());
+    const e2e::RunResult run = e2e::PlayGymgame("frames 1\nui\nbogus\n", data.path());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("Type commands (help lists them; quit ends the game)."));
     EXPECT_THAT(run.out, HasSubstr("(the game runs in real time here; frames is for scripts)"));

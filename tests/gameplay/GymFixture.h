@@ -5,10 +5,7 @@
 
 #include "content/Content.h"
 #include "content/scenes/MasterScene.h"
-#include "engine/core/Debug.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/AndroidVibrator.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameManager.h"
 #include "framework/LevelManager.h"
@@ -16,27 +13,15 @@
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/Player.h"
 #include "screens/UiMainLobby.h"
+#include "tests/support/GameFixture.h"
 
 namespace game::gym_test {
 
 // The game's own master scene and gym on the manual clock, with a fresh in-memory store: prefs
 // set before Boot are what a saved game would hold.
-class GymTest : public testing::Test {
+class GymTest : public gametest::GameTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
-
-    GymTest() {
-        engine::Debug::SetLogForced(true);  // the game manager switches the log off
-        engine::Debug::Clear();
-        engine::PlayerPrefs::OpenInMemory();
-        engine::AndroidVibrator::Reset();
-        RegisterContent();
-    }
-    ~GymTest() override {
-        engine::Debug::SetLogForced(false);
-        engine::Debug::SetLogEnabled(true);
-        engine::PlayerPrefs::Close();
-    }
+    GymTest() : GameTest(7) { RegisterContent(); }
 
     // Loads the master scene and runs frames until the gym figure is set up.
     void Boot() {
@@ -55,8 +40,6 @@ protected:
     static std::string Label(const engine::Ref<engine::Text>& text) { return text ? text->text : "<none>"; }
     static bool Shown(const engine::Ref<engine::Text>& text) { return text && text->gameObject()->activeInHierarchy(); }
 
-    void Frames(int count) { runtime.RunFrames(count, kFrame); }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
     // Frames until the figure's muscle changes, at most `seconds`; the time waited.
     double UntilMuscleChanges(double seconds) {
         const std::string before = player->GetMuscle();
@@ -68,7 +51,6 @@ protected:
         return frames * kFrame;
     }
 
-    engine::Runtime runtime{{.seed = 7}};
     Player* player = nullptr;
 };
 

@@ -1,0 +1,46 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/AndroidVibrator.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/PlayerDataManager.h"
+
+namespace gametest {
+
+// One test's own game world: a runtime on the manual clock with a fixed seed, an empty in-memory
+// store (values set before a scene loads are what a saved game would hold), the engine log on and
+// empty and kept on when the game switches it off, and no vibrations recorded.
+class GameTest : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    explicit GameTest(std::uint32_t seed = 0) : runtime({.seed = seed}) {
+        engine::Debug::SetLogForced(true);
+        engine::Debug::Clear();
+        engine::PlayerPrefs::OpenInMemory();
+        engine::AndroidVibrator::Reset();
+    }
+    ~GameTest() override {
+        engine::Debug::SetLogForced(false);
+        engine::Debug::SetLogEnabled(true);
+        engine::PlayerPrefs::Close();
+    }
+
+    void Frames(int count) { runtime.RunFrames(count, kFrame); }
+    // Whole frames until `seconds` have passed (rounded to frames).
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+
+    // The player data gateway the master scene holds, on an object of its own.
+    static game::PlayerDataManager* AddPlayerData() {
+        return engine::GameObject::Create("PlayerDataManager")->AddComponent<game::PlayerDataManager>();
+    }
+
+    engine::Runtime runtime;
+};
+
+}  // namespace gametest
