@@ -65,7 +65,8 @@ void Human::SetMoney(std::string newMoney) {
 }
 
 bool Human::IsMoneyBuy(const std::string& moneyBuy) const {
-    if (_numberMoney.empty()) return false;
+    // Money that is not a number counts as empty, as it does in the arithmetic (the comparison gives 2).
+    if (_numberMoney.empty() || Calculation::IsCompareNumber(_numberMoney, "0") == 2) return false;
     if (_numberMoney == "0" && moneyBuy != "0") return false;
     return Calculation::IsCompareNumber(_numberMoney, moneyBuy) != -1;
 }

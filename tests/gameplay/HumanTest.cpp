@@ -90,7 +90,8 @@ TEST_F(HumanTest, AffordabilityNeedsMoneyAtLeastThePrice) {
         bool canPay;
     };
     for (const Case c : {Case{"", "0", false}, Case{"", "5", false}, Case{"0", "0", true}, Case{"0", "5", false},
-                         Case{"100", "100", true}, Case{"99", "100", false}, Case{"1000", "999", true}}) {
+                         Case{"100", "100", true}, Case{"99", "100", false}, Case{"1000", "999", true},
+                         Case{"é中💪", "0", false}, Case{"12a", "5", false}}) {
         human->SetMoney(c.money);
         EXPECT_EQ(human->IsMoneyBuy(c.price), c.canPay) << "money '" << c.money << "', price " << c.price;
     }
