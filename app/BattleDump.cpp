@@ -7,6 +7,7 @@
 #include "battles/UiMatching.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "framework/GameManager.h"
 #include "framework/LevelManager.h"
 #include "framework/PlayerDataManager.h"
@@ -39,9 +40,15 @@ Json Search() {
     const game::UiController* ui = game::GameManager::Screens();
     const game::UiMatching* view = ui ? ui->uiMatching.get() : nullptr;
     if (!view) return nullptr;
-    return {{"shown", view->gameObject()->activeInHierarchy()}, {"number", view->number},
-            {"arrived", view->indexAi},                          {"searching", view->isUpdate},
-            {"countingDown", view->isStart},                     {"timeStart", view->timeStart}};
+    auto label = [](const engine::Ref<engine::Text>& text) { return text ? Json(text->text) : Json(nullptr); };
+    return {{"shown", view->gameObject()->activeInHierarchy()},
+            {"number", view->number},
+            {"arrived", view->indexAi},
+            {"count", label(view->txtNumberPlayer)},
+            {"searching", view->isUpdate},
+            {"countingDown", view->isStart},
+            {"countdown", label(view->txtStart)},
+            {"timeStart", view->timeStart}};
 }
 
 // The slot whose seat the figure stands on, or -1.
@@ -84,11 +91,16 @@ Json BattleSection(GameHost&) {
     const game::LevelManager* level = game::LevelManager::Instance();
     const game::BalloonRacingController* battle = level ? level->balloonRacing.get() : nullptr;
     const game::GameManager* manager = game::GameManager::Instance;
+    Json opponents = Stored();
+    Json seats = Seats();
+    auto count = [](const Json& list) { return list.is_array() ? Json(list.size()) : Json(nullptr); };
     return {{"search", Search()},
             {"numberAi", engine::PlayerPrefs::GetInt("NumberAi", 0)},
-            {"opponents", Stored()},
+            {"stored", count(opponents)},
+            {"opponents", std::move(opponents)},
             {"nameAi", manager ? Json(manager->nameAi) : Json(nullptr)},
-            {"seats", Seats()},
+            {"seated", count(seats)},
+            {"seats", std::move(seats)},
             {"indexPath", battle ? Json(battle->indexPath) : Json(nullptr)}};
 }
 
