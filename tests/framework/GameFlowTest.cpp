@@ -27,6 +27,7 @@
 #include "screens/UiMainLobby.h"
 #include "screens/UiWin.h"
 #include "services/Analytics.h"
+#include "tests/support/GameFixture.h"
 
 namespace game::game_flow_test {
 
@@ -76,21 +77,9 @@ void RegisterPlayScenes() {
 
 // A master set-up built the way the master scene builds it: player data first, then the screens,
 // then the game manager, which loads the gym on its first frame.
-class GameFlowTest : public testing::Test {
+class GameFlowTest : public gametest::GameTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
-
-    GameFlowTest() {
-        engine::Debug::SetLogForced(true);  // the game manager switches the log off
-        engine::Debug::Clear();
-        PlayerPrefs::OpenInMemory();
-        RegisterPlayScenes();
-    }
-    ~GameFlowTest() override {
-        engine::Debug::SetLogForced(false);
-        engine::Debug::SetLogEnabled(true);
-        PlayerPrefs::Close();
-    }
+    GameFlowTest() { RegisterPlayScenes(); }
 
     void BuildMaster() {
         engine::Runtime::BuildScope scope;
@@ -120,8 +109,6 @@ protected:
         manager->UiController = registry;
     }
 
-    void Frames(int count) { runtime.RunFrames(count, kFrame); }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
 
     // The master set-up after its first frames: the gym is loaded and registered.
     void BootToGym() {
@@ -155,7 +142,6 @@ protected:
         }));
     }
 
-    engine::Runtime runtime;
     UiController* registry = nullptr;
     UiMainLobby* hud = nullptr;
     GameObject* lobbyButtons = nullptr;

@@ -13,6 +13,7 @@
 #include "framework/LevelConstraint.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/ZephyrDataLevel.h"
+#include "tests/support/GameFixture.h"
 
 namespace game::level_record_test {
 
@@ -32,20 +33,14 @@ int ErrorCount(std::string_view message) {
 }
 
 // A game of six scenes (build indexes 0 to 5), as the level counts assume.
-class LevelRecordTest : public ::testing::Test {
+class LevelRecordTest : public gametest::GameTest {
 protected:
     static void SetUpTestSuite() {
         for (int index = 0; index < 6; ++index) {
             if (!engine::SceneManager::HasScene(index)) engine::SceneManager::RegisterScene(index, "Scene", [](engine::Scene&) {});
         }
     }
-    void SetUp() override {
-        engine::Debug::SetLogEnabled(true);
-        engine::Debug::Clear();
-        PlayerPrefs::OpenInMemory();
-        data = engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
-    }
-    void TearDown() override { PlayerPrefs::Close(); }
+    void SetUp() override { data = AddPlayerData(); }
 
     // The record as the game manager reads it: then given its constraint.
     ZephyrDataLevel Read(std::vector<int> startIndexes) {
@@ -56,7 +51,6 @@ protected:
         return record;
     }
 
-    engine::Runtime runtime;
     PlayerDataManager* data = nullptr;
 };
 

@@ -26,6 +26,7 @@
 #include "framework/LookAtCamera.h"
 #include "framework/NameGenerator.h"
 #include "framework/PlayerDataManager.h"
+#include "tests/support/GameFixture.h"
 
 namespace game::name_tag_test {
 
@@ -53,14 +54,10 @@ void ExpectSameDirection(const Vector3& a, const Vector3& b) {
     EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
 
-class NameTagTest : public testing::Test {
+class NameTagTest : public gametest::GameTest {
 protected:
-    NameTagTest() {
-        engine::Debug::SetLogEnabled(true);
-        engine::Debug::Clear();
-        engine::PlayerPrefs::OpenInMemory();
-        engine::Random::InitState(3);
-        GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
+    NameTagTest() : GameTest(3) {
+        AddPlayerData();
         GameObject* view = GameObject::Create("Main Camera");
         view->tag = "MainCamera";
         view->AddComponent<engine::Camera>();
@@ -70,10 +67,7 @@ protected:
         lines->dataConversations = {"One more rep!"};
         LookAtCamera::SetDataConversation(lines);
     }
-    ~NameTagTest() override {
-        LookAtCamera::SetDataConversation(nullptr);
-        engine::PlayerPrefs::Close();
-    }
+    ~NameTagTest() override { LookAtCamera::SetDataConversation(nullptr); }
 
     // A tag as the figure templates hold it: the name label, and the bubble (hidden) with its text.
     LookAtCamera* Tag(bool isPlayer, float startDelay) {
@@ -90,7 +84,6 @@ protected:
         return tag;
     }
 
-    void Frames(int count) { runtime.RunFrames(count, kFrame); }
     // Frames run until `done` holds (at most 20 s of them).
     int FramesUntil(const std::function<bool()>& done) {
         int frames = 0;
@@ -101,7 +94,6 @@ protected:
         return frames;
     }
 
-    engine::Runtime runtime;
     engine::Transform* cameraTransform = nullptr;
 };
 

@@ -23,6 +23,7 @@
 #include "framework/PlayerDataManager.h"
 #include "framework/SaveData.h"
 #include "gameplay/DataMuscleUp.h"
+#include "tests/support/GameFixture.h"
 
 namespace game::player_data_test {
 
@@ -40,17 +41,10 @@ std::optional<Value> Stored(const std::string& key) {
     return std::nullopt;
 }
 
-class PlayerDataTest : public ::testing::Test {
+class PlayerDataTest : public gametest::GameTest {
 protected:
-    void SetUp() override {
-        engine::Debug::SetLogEnabled(true);
-        engine::Debug::Clear();
-        PlayerPrefs::OpenInMemory();
-        data = engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
-    }
-    void TearDown() override { PlayerPrefs::Close(); }
+    void SetUp() override { data = AddPlayerData(); }
 
-    engine::Runtime runtime;
     PlayerDataManager* data = nullptr;
 };
 

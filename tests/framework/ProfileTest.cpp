@@ -12,23 +12,19 @@
 #include "framework/Action.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/Profile.h"
+#include "tests/support/GameFixture.h"
 
 namespace game::profile_test {
 
 using Events = std::vector<TypeItem>;
 
-class ProfileTest : public ::testing::Test {
+class ProfileTest : public gametest::GameTest {
 protected:
     void SetUp() override {
-        engine::Debug::SetLogEnabled(true);
-        engine::Debug::Clear();
-        engine::PlayerPrefs::OpenInMemory();
-        data = engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
+        data = AddPlayerData();
         data->actionUITop.Add([this](TypeItem item) { events.push_back(item); });
     }
-    void TearDown() override { engine::PlayerPrefs::Close(); }
 
-    engine::Runtime runtime;
     PlayerDataManager* data = nullptr;
     Profile profile;
     Events events;

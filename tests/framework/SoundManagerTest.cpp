@@ -22,6 +22,7 @@
 #include "framework/SoundManager.h"
 #include "framework/Vibra.h"
 #include "services/Analytics.h"
+#include "tests/support/GameFixture.h"
 
 namespace game::sound_test {
 
@@ -39,17 +40,12 @@ int JoystickEvents() {
     return count;
 }
 
-class SoundManagerTest : public testing::Test {
+class SoundManagerTest : public gametest::GameTest {
 protected:
-    SoundManagerTest() {
-        engine::Debug::SetLogEnabled(true);
-        engine::Debug::Clear();
-        PlayerPrefs::OpenInMemory();
-        engine::Random::InitState(7);
+    SoundManagerTest() : GameTest(7) {
         RegisterSoundManagerTemplate();
-        engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
+        AddPlayerData();
     }
-    ~SoundManagerTest() override { PlayerPrefs::Close(); }
 
     // The manager from its template, after its first frame.
     SoundManager& Manager() {
@@ -58,10 +54,6 @@ protected:
         Frames(1);
         return *manager;
     }
-    void Frames(int count) { runtime.RunFrames(count, kFrame); }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
-
-    engine::Runtime runtime;
 };
 
 // ---------------------------------------------------------------- dispatch table
@@ -350,21 +342,15 @@ TEST_F(SoundManagerTest, FirstJoystickUseIsOncePerInstallation) {
 
 // ---------------------------------------------------------------- vibration
 
-class VibraTest : public testing::Test {
+class VibraTest : public gametest::GameTest {
 protected:
     VibraTest() {
-        engine::AndroidVibrator::Reset();
-        PlayerPrefs::OpenInMemory();
-        engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
+        AddPlayerData();
         manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         manager->SetEnabled(false);  // no start: no scene switch
     }
-    ~VibraTest() override {
-        engine::AndroidVibrator::Reset();
-        PlayerPrefs::Close();
-    }
+    ~VibraTest() override { engine::AndroidVibrator::Reset(); }
 
-    engine::Runtime runtime;
     GameManager* manager = nullptr;
 };
 

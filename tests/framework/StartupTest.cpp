@@ -15,27 +15,16 @@
 #include "framework/GameManager.h"
 #include "framework/LoadingStartManager.h"
 #include "services/PopupGDPR.h"
+#include "tests/support/GameFixture.h"
 
 namespace game::startup_test {
 
 using engine::PlayerPrefs;
 
 // The game's own scenes on the manual clock, from the start scene on.
-class StartupTest : public testing::Test {
+class StartupTest : public gametest::GameTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
-
-    StartupTest() {
-        engine::Debug::SetLogForced(true);
-        engine::Debug::Clear();
-        PlayerPrefs::OpenInMemory();
-        RegisterContent();
-    }
-    ~StartupTest() override {
-        engine::Debug::SetLogForced(false);
-        engine::Debug::SetLogEnabled(true);
-        PlayerPrefs::Close();
-    }
+    StartupTest() { RegisterContent(); }
 
     // Loads the start scene and runs its first frame.
     void Boot() {
@@ -48,9 +37,6 @@ protected:
         group = splash->group;
     }
 
-    void Frames(int count) { runtime.RunFrames(count, kFrame); }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
-
     static bool MasterLoaded() { return engine::SceneManager::GetSceneByBuildIndex(1) != nullptr; }
     static int InitCount() {
         int count = 0;
@@ -58,7 +44,6 @@ protected:
         return count;
     }
 
-    engine::Runtime runtime;
     LoadingStartManager* splash = nullptr;
     engine::Ref<PopupGDPR> popup;
     engine::Ref<engine::Image> bar;

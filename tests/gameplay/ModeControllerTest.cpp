@@ -17,6 +17,7 @@
 #include "engine/render/TrackedDolly.h"
 #include "engine/render/VirtualCamera.h"
 #include "gameplay/BalloonRacingController.h"
+#include "tests/support/GameFixture.h"
 
 namespace game::gameplay_test {
 namespace {
@@ -24,19 +25,11 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-class ModeControllerTest : public testing::Test {
+class ModeControllerTest : public gametest::GameTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
-
-    ModeControllerTest() {
-        engine::Debug::Clear();
-        engine::PlayerPrefs::OpenInMemory();
+    ModeControllerTest() : GameTest(11) {
         controller = GameObject::Create("BalloonRacingController")->AddComponent<BalloonRacingController>();
     }
-    ~ModeControllerTest() override { engine::PlayerPrefs::Close(); }
-
-    void Frames(int count) { runtime.RunFrames(count, kFrame); }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
 
     // A walker at `from`, its start spot at `to`, and a walk camera on a straight dolly path of `length`.
     void BuildWalk(const Vector3& from, const Vector3& to, float length, float seconds) {
@@ -57,7 +50,6 @@ protected:
     float Dolly() const { return controller->walk.cameraFollow->pathPosition; }
     Vector3 Walker() const { return controller->characterLookat->position(); }
 
-    engine::Runtime runtime{{.seed = 11}};
     BalloonRacingController* controller = nullptr;
 };
 

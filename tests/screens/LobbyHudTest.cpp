@@ -24,28 +24,16 @@
 #include "gameplay/Player.h"
 #include "screens/UiController.h"
 #include "screens/UiMainLobby.h"
+#include "tests/support/GameFixture.h"
 
 namespace game::screens_test {
 namespace {
 
 using engine::PlayerPrefs;
 
-class LobbyHudTest : public testing::Test {
+class LobbyHudTest : public gametest::GameTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
-
-    LobbyHudTest() {
-        engine::Debug::SetLogForced(true);
-        engine::Debug::Clear();
-        PlayerPrefs::OpenInMemory();
-        engine::AndroidVibrator::Reset();
-        RegisterContent();
-    }
-    ~LobbyHudTest() override {
-        engine::Debug::SetLogForced(false);
-        engine::Debug::SetLogEnabled(true);
-        PlayerPrefs::Close();
-    }
+    LobbyHudTest() : GameTest(3) { RegisterContent(); }
 
     static void RecordTutorial(std::initializer_list<int> steps) {
         for (int step : steps) PlayerPrefs::SetInt("IdTutLifting" + std::to_string(step), 1);
@@ -75,7 +63,6 @@ protected:
         }
         return false;
     }
-    void Frames(int count) { runtime.RunFrames(count, kFrame); }
 
     static BalloonRacingController* Controller() {
         LevelManager* level = LevelManager::Instance();
@@ -97,7 +84,6 @@ protected:
     static std::string Text(const engine::Ref<engine::Text>& label) { return label ? label->text : "<none>"; }
     engine::GameObject* Part(const std::string& path) const { return hud->transform()->Find(path)->gameObject(); }
 
-    engine::Runtime runtime{{.seed = 3}};
     UiMainLobby* hud = nullptr;
     UiController* ui = nullptr;
 };

@@ -28,6 +28,7 @@
 #include "services/PopupDialogCanvas.h"
 #include "services/WaitingCanvas.h"
 #include "services/ZephyrAdManager.h"
+#include "tests/support/GameFixture.h"
 
 namespace game {
 namespace {
@@ -39,12 +40,9 @@ using Names = std::vector<std::string>;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kPlacement = "ads_gems";
 
-class RewardedAdTest : public ::testing::Test {
+class RewardedAdTest : public gametest::GameTest {
 protected:
     RewardedAdTest() {
-        engine::PlayerPrefs::OpenInMemory();
-        engine::Debug::SetLogEnabled(true);
-        engine::Debug::Clear();
         AdsSdk::Reset();
         AdsSdk::SetMode(AdsMode::Video);
         RegisterAdManagerTemplate();
@@ -66,6 +64,7 @@ protected:
         Frames(1);
     }
 
+    // On the test's own frame time.
     void Frames(int count) { runtime.RunFrames(count, frame); }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds / frame + 0.5)); }
 
@@ -97,7 +96,6 @@ protected:
     }
 
     double frame = kFrame;
-    engine::Runtime runtime;
     Names rewards;               // reward callbacks run, by name
     std::vector<Names> saves;    // the rewards already run at each save
     std::size_t analyticsStart;  // the analytics list outlives each test
