@@ -36,6 +36,7 @@ public:
     float timeClickDownAi = 0.0f;
     float valueSize = 0.0f;
     float sizeShowYou = 0.0f;
+    // Set by the battle's seating. LATER(pump): the strokes' growth and pressure, the pop at the limit.
     float maxSizeBalloon = 0.0f;  // pressure limit
     float sizeUp = 0.0f;          // pressure added per stroke
     float powerSize = 0.0f;       // growth per stroke
