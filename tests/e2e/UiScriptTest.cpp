@@ -171,6 +171,20 @@ TEST_F(FrontEndTest, DumpHoldsScreensButtonsTextsAndWallet) {
         << err.str();
 }
 
+// A text that shows saved bytes which are not UTF-8 (a name, say) prints with U+FFFD in the dump.
+TEST_F(FrontEndTest, TextsThatAreNotUtf8StopNoDumpListingOrExpect) {
+    engine::GameObject* name = Box("txtName", Panel("Panel"), {0, 0}, {300, 80});
+    name->AddComponent<engine::Text>()->text = "caf\xe9 \xff";
+    ASSERT_EQ(Run("dump texts\n"
+                  "dump\n"
+                  "ui\n"
+                  "expect texts ~ caf\n"
+                  "expect texts.txtName == \"caf\xe9 \xff\""),
+              app::CommandResult::Ok)
+        << err.str();
+    EXPECT_THAT(out.str(), HasSubstr("\"txtName\": \"caf\xEF\xBF\xBD \xEF\xBF\xBD\""));
+}
+
 // The master canvas with the wallet: the registry opens and closes a popup, and the bar follows
 // the wallet, as a script sees them.
 class MasterCanvasTest : public FrontEndTest {
