@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "battles/AiMove.h"
+#include "battles/CharacterMove.h"
 #include "battles/Matching.h"
 #include "battles/UiPeople.h"
 #include "economy/DataUpgrade.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "gameplay/DataMuscleUp.h"
 #include "screens/UiMainLobby.h"
@@ -136,6 +138,7 @@ TEST_F(MatchingTest, TheSearchBringsTheBotsInOneByOneThenCountsDownAndLoadsTheBa
     EXPECT_FALSE(Shown(View().txtStart));
     EXPECT_EQ(CardsShown(), 1) << "only the player's card";
     EXPECT_EQ(View().Card(0)->txtName->text, Data().GetDataNameYou());
+    EXPECT_EQ(Controller()->characterMove->txtCp->text, "CP:" + View().Card(0)->power) << "the player's figure shows its CP";
 
     std::vector<double> arrivals;
     std::set<std::string> dots;
@@ -151,6 +154,8 @@ TEST_F(MatchingTest, TheSearchBringsTheBotsInOneByOneThenCountsDownAndLoadsTheBa
             AiMove& walker = *Controller()->aiMoves[arrivals.size() - 1];
             EXPECT_TRUE(walker.gameObject()->activeSelf());
             EXPECT_EQ(walker.GetName(), View().Card(View().indexAi)->name);
+            EXPECT_EQ(walker.skinnedMesh->GetShownTexture("_BaseMap"), GameManager::Instance->skins[arrivals.size() - 1].skin);
+            EXPECT_EQ(walker.txtCp->text, "CP:" + View().Card(View().indexAi)->power);
         }
     }
     ASSERT_EQ(static_cast<int>(arrivals.size()), n);
