@@ -32,10 +32,13 @@ Layout Centred(float x, float y, float width, float height) { return {{0.5f, 0.5
 UiPeople* BuildCard(int index, Transform* list) {
     const float x = static_cast<float>(index % 3 - 1) * (kCardWidth + 20);
     const float y = index < 3 ? 240.0f : -240.0f;
-    GameObject* card = Picture("UiPeople" + std::to_string(index), list, Centred(x, y, kCardWidth, kCardHeight), "BgCard")->gameObject();
+    engine::Image* background = Picture("UiPeople" + std::to_string(index), list, Centred(x, y, kCardWidth, kCardHeight), "BgCard");
+    background->raycastTarget = false;
+    GameObject* card = background->gameObject();
     auto* people = card->AddComponent<UiPeople>();
     people->image = Picture("image", card->transform(), Centred(0, 60, kAvatarSize.x, kAvatarSize.y), "IconAvatar");
     people->image->sprite.size = kAvatarSize;
+    people->image->raycastTarget = false;
     people->txtName = Label("txtName", card->transform(), Centred(0, -100, kCardWidth, 60), "");
     people->txtPower = Label("txtPower", card->transform(), Centred(0, -160, kCardWidth, 60), "");
     card->SetActive(false);
@@ -44,8 +47,9 @@ UiPeople* BuildCard(int index, Transform* list) {
 
 }  // namespace
 
+// Nothing on it takes a touch: the joystick under it walks the figure to the map's gates.
 void BuildMatchingScreen(UiController& registry, Transform* canvas) {
-    GameObject* root = Picture("Matching", canvas, kFullScreen, "BgMatching")->gameObject();
+    GameObject* root = Element("Matching", canvas, kFullScreen);
     auto* view = root->AddComponent<UiMatching>();
     view->txtWaiting = Label("txtWaiting", root->transform(), Centred(0, 700, 900, 100), "Waiting other players ");
     view->txtNumberPlayer = Label("txtNumberPlayer", root->transform(), Centred(0, 580, 400, 100), "");
