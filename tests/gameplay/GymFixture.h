@@ -35,6 +35,17 @@ protected:
         const LevelManager* level = LevelManager::Instance();
         return level && level->balloonRacing && level->balloonRacing->isInGame && level->balloonRacing->player;
     }
+    // Runs frames until `map` has loaded, at most `seconds`; whether it did.
+    bool UntilMap(TypeMap map, double seconds) {
+        for (int i = 0; i < seconds * 60; ++i) {
+            const LevelManager* level = LevelManager::Instance();
+            if (!GameManager::Instance->IsLevelLoading() && level && level->balloonRacing &&
+                level->balloonRacing->typeMap == map)
+                return true;
+            Frames(1);
+        }
+        return false;
+    }
     BalloonRacingController* controller() const { return LevelManager::Instance()->balloonRacing.get(); }
     UiMainLobby* lobby() const { return GameManager::Instance->MainLobby(); }
     static std::string Label(const engine::Ref<engine::Text>& text) { return text ? text->text : "<none>"; }

@@ -120,17 +120,6 @@ protected:
         const Player* figure = controller()->player.get();
         return figure ? figure->GetComponent<PlayerController>() : nullptr;
     }
-    // Frames until the loaded play map is `map`, at most `seconds`.
-    bool UntilMap(TypeMap map, double seconds) {
-        for (int i = 0; i < seconds * 60; ++i) {
-            const LevelManager* level = LevelManager::Instance();
-            if (!GameManager::Instance->IsLevelLoading() && level && level->balloonRacing &&
-                level->balloonRacing->typeMap == map)
-                return true;
-            Frames(1);
-        }
-        return false;
-    }
     void ShowStick() {
         if (engine::Joystick* movement = PlayerController::MovementJoystick()) movement->EnableJoystick();
     }
