@@ -21,11 +21,16 @@ void OnInterrupt(int) { interrupted = 1; }
 
 }  // namespace
 
-CursesScreen::CursesScreen() : keys(::isatty(STDIN_FILENO) == 1) {
+std::unique_ptr<CursesScreen> CursesScreen::Open() {
+    std::setlocale(LC_CTYPE, "");  // texts are UTF-8; numbers keep the invariant format
+    SCREEN* screen = newterm(nullptr, stdout, stdin);
+    if (!screen) return nullptr;
+    return std::unique_ptr<CursesScreen>(new CursesScreen(screen));
+}
+
+CursesScreen::CursesScreen(::screen* opened) : terminal(opened), keys(::isatty(STDIN_FILENO) == 1) {
     interrupted = 0;
     std::signal(SIGINT, OnInterrupt);
-    std::setlocale(LC_CTYPE, "");  // texts are UTF-8; numbers keep the invariant format
-    initscr();
     cbreak();
     noecho();
     nodelay(stdscr, TRUE);
@@ -34,6 +39,7 @@ CursesScreen::CursesScreen() : keys(::isatty(STDIN_FILENO) == 1) {
 
 CursesScreen::~CursesScreen() {
     endwin();
+    delscreen(terminal);
     std::signal(SIGINT, SIG_DFL);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/UiCommands.h"
+
+struct screen;  // curses' SCREEN, kept out of this header with curses' macros
 
 namespace app {
 
@@ -11,7 +14,8 @@ namespace app {
 // process, so the terminal is always given back.
 class CursesScreen {
 public:
-    CursesScreen();
+    // Takes the terminal over; null when curses cannot drive it (an unknown TERM, say).
+    static std::unique_ptr<CursesScreen> Open();
     ~CursesScreen();
     CursesScreen(const CursesScreen&) = delete;
     CursesScreen& operator=(const CursesScreen&) = delete;
@@ -27,6 +31,9 @@ public:
     bool ended() const;
 
 private:
+    explicit CursesScreen(::screen* terminal);
+
+    ::screen* terminal;
     bool keys;
     bool endTyped = false;
 };

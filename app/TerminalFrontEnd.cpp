@@ -81,13 +81,12 @@ void AddOutput(std::vector<std::string>& output, std::ostringstream& printed) {
 }
 
 // On a terminal: the view, the commands' output and the prompt drawn in place.
-void PlayInPlace(GameHost& host) {
+void PlayInPlace(GameHost& host, CursesScreen& screen) {
     std::ostringstream printed;
     CommandRunner runner(host, printed, printed);
     TerminalContent content;
     content.warning = host.saveWarning();
     content.output = {kGreeting};
-    CursesScreen screen;
     LineInput piped(STDIN_FILENO);
     int lineNumber = 0;
     RunInRealTime(host, [&] {
@@ -110,7 +109,8 @@ int PlayInTerminal(const HostOptions& options) {
     std::unique_ptr<GameHost> host = GameHost::Start(options, std::cerr);
     if (!host) return 2;
     host->Boot();
-    if (::isatty(STDOUT_FILENO) == 1) PlayInPlace(*host);
+    std::unique_ptr<CursesScreen> screen = ::isatty(STDOUT_FILENO) == 1 ? CursesScreen::Open() : nullptr;
+    if (screen) PlayInPlace(*host, *screen);
     else PlayPlain(*host);
     if (!host->hasQuit()) host->Quit();
     return 0;
