@@ -1,5 +1,6 @@
 #include "framework/Helper.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 
@@ -70,6 +71,12 @@ std::optional<Helper::DateTime> Helper::ParseDateTime(std::string_view text) {
 
 std::string Helper::FormatTime(int minute, int second, bool isSpaceSpecial) {
     return TwoDigits(minute) + (isSpaceSpecial ? "M " : ":") + TwoDigits(second) + (isSpaceSpecial ? "S" : "");
+}
+
+std::string Helper::FormatGeneral(float value) {
+    std::string text = fmt::format("{:.7g}", value);
+    std::replace(text.begin(), text.end(), 'e', 'E');
+    return text;
 }
 
 int Helper::GetRandomGoldReward() { return engine::Random::Range(100, 250); }

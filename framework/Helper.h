@@ -8,7 +8,7 @@
 namespace game {
 
 // Small utilities: local date-time texts in the invariant culture ("MM/dd/yyyy HH:mm:ss"), the
-// new-day test, clock texts and random rewards.
+// new-day test, clock and number texts, and random rewards.
 class Helper {
 public:
     Helper() = delete;
@@ -27,6 +27,8 @@ public:
 
     // The minute and second with two digits each: "05:09", or "12M 30S" with isSpaceSpecial.
     static std::string FormatTime(int minute, int second, bool isSpaceSpecial);
+    // The invariant culture's general number text: up to seven significant digits ("1.1", "5.38").
+    static std::string FormatGeneral(float value);
     // A random gold amount from 100 to 249.
     static int GetRandomGoldReward();
     // True when the text is empty or not a date, or when today is a later calendar day than the

@@ -1,7 +1,6 @@
 #include "gameplay/Player.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include "framework/Calculation.h"
 #include "framework/DataSize.h"
 #include "framework/GameManager.h"
+#include "framework/Helper.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/SoundManager.h"
 #include "framework/Vibra.h"
@@ -26,8 +26,10 @@
 #include "gameplay/DataMuscleSetting.h"
 #include "gameplay/DataMuscleUp.h"
 #include "gameplay/DataTextureSkin.h"
+#include "gameplay/HeightText.h"
 #include "gameplay/UiMuscleUp.h"
 #include "screens/UiController.h"
+#include "screens/UiHighScore.h"
 #include "screens/UiMainLobby.h"
 
 namespace game {
@@ -36,16 +38,6 @@ namespace {
 
 constexpr float kHeightCountSeconds = 0.3f;
 constexpr float kFadedAlpha = 50.0f / 255.0f;
-constexpr const char* kRecordPrefix = "HIGH\nSCORE\n";
-constexpr const char* kResetHeightText = " 5.38ft";
-
-// The general number format of the invariant culture: up to seven significant digits (1.5 is "1.5").
-std::string FormatGeneral(float value) {
-    std::string text = fmt::format("{:.7g}", value);
-    for (char& c : text)
-        if (c == 'e') c = 'E';
-    return text;
-}
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* shown = label.get()) shown->text = text;
@@ -110,7 +102,7 @@ void Player::Init() {
     if (objFt) {
         if (engine::Transform* parent = objFt->parent()) parent->SetLocalScale(transform()->localScale());
         tmpFt = GetHighScore();
-        if (uiMainLobby) SetText(uiMainLobby->txtHighScore, FormatFt(tmpFt) + "ft");
+        if (uiMainLobby) SetText(uiMainLobby->txtHighScore, HeightText::Label(tmpFt));
         SetUiHighScore(tmpFt);
     }
 }
@@ -175,7 +167,7 @@ void Player::SetUpGymBody() {
         if (gateway && gateway->DataTextureSkin) ChangeSkin(gateway->DataTextureSkin->GetSkin(DataTextureSkin::kDefaultSkin));
     }
     _numberFt = record.highScoreTarget;
-    if (uiMainLobby) SetText(uiMainLobby->txtHighScoreRecord1, kRecordPrefix + FormatFt(_numberFt) + "ft");
+    if (uiMainLobby) SetText(uiMainLobby->txtHighScoreRecord1, HeightText::RecordLabel(_numberFt));
 }
 
 void Player::SetUpTravelBody() {
@@ -235,7 +227,7 @@ void Player::SingleLift() {
 }
 
 std::string Player::MuscleGain() const {
-    return Calculation::MultiplyDecimal(_numberMuscleUp, FormatGeneral(value_x_muscle));
+    return Calculation::MultiplyDecimal(_numberMuscleUp, Helper::FormatGeneral(value_x_muscle));
 }
 
 void Player::ScaleLifting() {
@@ -293,6 +285,7 @@ void Player::SetModel(int index, bool isLifting) {
         const std::size_t variant = static_cast<std::size_t>(indexRobBig);
         if (variant < pointHighScores.size()) pointHighScore = pointHighScores[variant];
         if (variant < objFts.size()) objFt = objFts[variant];
+        AnchorMarkers();
     }
     if (balloonRacing && balloonRacing->typeMap == TypeMap::BalloonRacing) return;
     if (GameManager* manager = GameManager::Instance; manager && manager->DataMuscleUp)
@@ -324,6 +317,7 @@ void Player::ReloadItemHandRight() {
 void Player::UpdateLifting() {
     const float dt = engine::Time::deltaTime();
     engine::Transform* body = transform();
+    if (uiHighScoreRecord) uiHighScoreRecord->SetHighScore(pointHighScoreRecord, tmpFt, _numberFt);
     if (isSell) {
         timeSell += dt;
         body->SetLocalScale(engine::Vector3::Lerp(body->localScale(), engine::Vector3::one(),
@@ -517,36 +511,10 @@ float Player::GetHighScore() const {
     return scaleTarget.x * 1.3f * 10.0f + static_cast<float>(engine::Mathf::RoundToInt(y * 100.0f)) * 0.01f - 10.4f;
 }
 
-std::string Player::FormatFt(float ft) {
-    // Shortest digits that read back as the float, then rounded half away from zero, as the
-    // invariant culture's custom format does.
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(ft), std::chars_format::fixed).ptr;
-    std::string digits(buffer, end);
-    std::size_t point = digits.find('.');
-    if (point == std::string::npos) {
-        point = digits.size();
-        digits += '.';
-    }
-    digits.append(3, '0');
-    std::string whole = digits.substr(0, point);
-    std::string cents = digits.substr(point + 1, 2);
-    if (digits[point + 3] >= '5') {
-        std::string number = Calculation::Addition(whole + cents, "1");
-        if (number.size() > whole.size() + cents.size()) whole.insert(whole.begin(), '0');
-        whole = number.substr(0, number.size() - 2);
-        cents = number.substr(number.size() - 2);
-    }
-    whole.erase(0, whole.find_first_not_of('0'));
-    const bool negative = std::signbit(ft) && (whole + cents).find_first_not_of('0') != std::string::npos;
-    return (negative ? "-" : "") + whole + "." + cents;
-}
-
 void Player::WriteHeight(float ft) {
     if (!uiMainLobby) return;
-    const std::string height = FormatFt(ft) + "ft";
-    SetText(uiMainLobby->txtHighScore, height);
-    SetText(uiMainLobby->txtHighScoreRecord, kRecordPrefix + height);
+    SetText(uiMainLobby->txtHighScore, HeightText::Label(ft));
+    SetText(uiMainLobby->txtHighScoreRecord, HeightText::RecordLabel(ft));
 }
 
 void Player::SetHighScore() {
@@ -587,9 +555,22 @@ void Player::SetUiHighScore(float high) {
 }
 
 void Player::PlaceRecordMarker() {
+    AnchorMarkers();
     const engine::Vector3 point = WorldPosition(pointHighScore);
     pointHighScoreRecord = {point.x, _numberFt, point.z};
     highReal = _numberFt;
+    if (uiHighScoreRecord) uiHighScoreRecord->SetHighScore(pointHighScoreRecord, GetHighScore(), _numberFt);
+}
+
+// Both lobby height markers follow the shown variant's anchor; the record one is this figure's.
+void Player::AnchorMarkers() {
+    if (!uiMainLobby) return;
+    const auto marker = [](const engine::Ref<engine::Image>& image) {
+        return image ? image->GetComponent<UiHighScore>() : nullptr;
+    };
+    if (UiHighScore* height = marker(uiMainLobby->imgHighScore)) height->highScore = pointHighScore;
+    uiHighScoreRecord = marker(uiMainLobby->imgHighScoreRecord);
+    if (uiHighScoreRecord) uiHighScoreRecord->highScore = pointHighScore;
 }
 
 void Player::ResetDisplay() {
@@ -597,16 +578,17 @@ void Player::ResetDisplay() {
     pointHighScoreRecord.y = highReal;
     if (objFt && objFt->parent()) objFt->parent()->SetLocalScale(engine::Vector3::one());
     tweenerFt.Pause();
-    tmpFt = kResetHeight;
+    tmpFt = HeightText::kSlimHeight;
     if (uiMainLobby) {
-        SetText(uiMainLobby->txtHighScoreRecord1, kRecordPrefix + FormatFt(_numberFt) + "ft");
+        SetText(uiMainLobby->txtHighScoreRecord1, HeightText::RecordLabel(_numberFt));
         SetShown(uiMainLobby->txtHighScoreRecord, false);
         if (uiMainLobby->txtHighScore) uiMainLobby->txtHighScore->color = engine::Color::white();
         SetColor(uiMainLobby->imgHighScore, engine::Color(1, 1, 1, kFadedAlpha));
         SetShown(uiMainLobby->imgHighScoreRecord, true);
-        SetText(uiMainLobby->txtHighScore, kResetHeightText);
+        SetText(uiMainLobby->txtHighScore, std::string(HeightText::kSlimLabel));
         SetShown(uiMainLobby->txtHighScore, true);
     }
+    if (uiHighScoreRecord) uiHighScoreRecord->SetHighScore(pointHighScoreRecord, tmpFt, _numberFt);
 }
 
 // ---- Small operations ----

@@ -26,8 +26,6 @@ class UiMuscleUp;
 class Player : public Human {
 public:
     static constexpr float kSellShrinkSeconds = 0.7f;
-    static constexpr float kResetHeight = 5.38f;      // the height shown after a sale
-    static constexpr float kFirstRecord = 5.53f;      // the record of a first run
 
     void Init() override;
     void ScaleLifting() override;
@@ -48,8 +46,6 @@ public:
     void SaveData();
     float GetHighScore() const;
     void SetHighScore();
-    // ".00" in the invariant culture: two decimals, no forced integer digit (0.5 gives ".50").
-    static std::string FormatFt(float ft);
     void TapGrow(bool isZoomIn);
     void SetActiveItem(bool isActive);
     void SetFollowCamera();
@@ -116,6 +112,7 @@ private:
     void BuyNext(bool pay);
     void ResetDisplay();
     void PlaceRecordMarker();
+    void AnchorMarkers();
     void SetUiHighScore(float high);
     void WriteHeight(float ft);
     void LiftCamera();

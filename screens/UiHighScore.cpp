@@ -25,6 +25,7 @@ void UiHighScore::Update() {
         highScoreRecord = point;
     }
     const engine::Vector3 screen = camMain->WorldToScreenPoint(point);
+    if (screen.z <= 0) return;  // a point not in front of the camera has no place on the screen
     engine::Vector2 local;
     if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parentRect, {screen.x, screen.y}, uiCam.get(), local))
         return;

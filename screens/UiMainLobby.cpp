@@ -21,6 +21,7 @@
 #include "framework/SoundManager.h"
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/DataMuscleUp.h"
+#include "gameplay/HeightText.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerController.h"
 #include "screens/Tutorial.h"
@@ -41,9 +42,6 @@ constexpr int kCooldownAutoClick = 2;
 constexpr int kCooldownX3Click = 3;
 constexpr float kGiftWaitSeconds = 15.0f;
 constexpr std::chrono::seconds kGiftInterval{600};
-constexpr float kNoRecordHeight = 5.38f;
-constexpr float kNoRecordTarget = 5.53f;
-constexpr const char* kRecordPrefix = "HIGH\nSCORE\n";
 
 GameManager* Manager() { return GameManager::Instance; }
 PlayerDataManager* Data() { return PlayerDataManager::Instance; }
@@ -106,20 +104,13 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// The invariant culture's general number text: up to seven significant digits ("1.1", "5.38").
-std::string General(float value) {
-    std::string text = fmt::format("{:.7g}", value);
-    std::replace(text.begin(), text.end(), 'e', 'E');
-    return text;
-}
-
 // The Air upgrade's muscle factor: its value at max(0, level - 1); 1 without a table.
 std::string GainFactor(const DataUpgrade* table, PlayerDataManager& data) {
     const std::vector<float>* values = table ? &table->GetXAir().value : nullptr;
     if (!values || values->empty()) return "1";
     const int level = data.GetDataUpgrade("Air");
     const auto at = static_cast<std::size_t>(std::clamp(level - 1, 0, static_cast<int>(values->size()) - 1));
-    return General((*values)[at]);
+    return Helper::FormatGeneral((*values)[at]);
 }
 
 void ShowIcon(const engine::Ref<engine::Image>& image, const DataMuscleUp::ItemWeight& weight) {
@@ -409,11 +400,11 @@ void UiMainLobby::TutHandToPlay() {
 // ---- Height record ----
 
 void UiMainLobby::SetHighScoreTarget() {
-    std::optional<DataSize> saved = Data() ? Data()->GetDataSize() : std::nullopt;
-    const float highScore = saved ? saved->highScore : kNoRecordHeight;
-    const float highScoreTarget = saved ? saved->highScoreTarget : kNoRecordTarget;
-    SetText(txtHighScore, General(highScore) + "ft");
-    SetText(txtHighScoreRecord1, kRecordPrefix + Player::FormatFt(highScoreTarget) + "ft");
+    // Without a body record, a fresh record's heights.
+    const DataSize record = (Data() ? Data()->GetDataSize() : std::nullopt).value_or(DataSize{});
+    const float highScoreTarget = record.highScoreTarget;
+    SetText(txtHighScore, HeightText::GeneralLabel(record.highScore));
+    SetText(txtHighScoreRecord1, HeightText::RecordLabel(highScoreTarget));
     if (!rectHighScoreRecord && imgHighScoreRecord) rectHighScoreRecord = imgHighScoreRecord->rectTransform();
     Player* figure = GymFigure();
     if (!rectHighScoreRecord || !figure || !figure->objFt) return;

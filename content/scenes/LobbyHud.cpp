@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/UiController.h"
+#include "gameplay/HeightText.h"
 #include "screens/UiHighScore.h"
 #include "screens/UiMainLobby.h"
 #include "screens/UiTop.h"
@@ -128,7 +129,7 @@ void BuildHeight(UiMainLobby& hud, Transform* root) {
     GameObject* height = Group("objHighScore", root, At(kLeft, {230, 150}, {260, 220}));
     hud.objHighScore = height;
     hud.imgHighScore = Display("imgHighScore", height->transform(), At(kBottomLeft, {0, 0}, {260, 70}), "bg_height");
-    hud.txtHighScore = Label("txtHighScore", hud.imgHighScore->transform(), layout::kFullScreen, " 5.38ft");
+    hud.txtHighScore = Label("txtHighScore", hud.imgHighScore->transform(), layout::kFullScreen, std::string(HeightText::kSlimLabel));
     hud.txtHighScoreRecord = Label("txtHighScoreRecord", hud.imgHighScore->transform(), layout::kFullScreen, "");
     hud.txtHighScoreRecord->gameObject()->SetActive(false);
     hud.imgHighScoreRecord = Display("imgHighScoreRecord", height->transform(), At(kBottomLeft, {0, 90}, {260, 120}), "bg_record");

@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/Human.h"
 #include "gameplay/RagdollScripts.h"
+#include "gameplay/HeightText.h"
 #include "gameplay/Player.h"
 
 namespace game::human_test {
@@ -176,7 +177,7 @@ struct FtCase {
 
 class FormatFtTest : public testing::TestWithParam<FtCase> {};
 
-TEST_P(FormatFtTest, TwoDecimalsAndNoForcedIntegerDigit) { EXPECT_EQ(Player::FormatFt(GetParam().ft), GetParam().text); }
+TEST_P(FormatFtTest, TwoDecimalsAndNoForcedIntegerDigit) { EXPECT_EQ(HeightText::FormatFt(GetParam().ft), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(Heights, FormatFtTest,
                          testing::Values(FtCase{5.53f, "5.53"}, FtCase{0.5f, ".50"}, FtCase{5.38f, "5.38"},

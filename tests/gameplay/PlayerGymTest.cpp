@@ -18,6 +18,7 @@
 #include "engine/CommittedPrefs.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/AndroidVibrator.h"
+#include "engine/render/Camera.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/DataSize.h"
 #include "framework/GameManager.h"
@@ -28,6 +29,8 @@
 #include "engine/ui/Button.h"
 #include "framework/Calculation.h"
 #include "gameplay/GymFixture.h"
+#include "gameplay/HeightText.h"
+#include "screens/UiHighScore.h"
 #include "screens/UiHighScore.h"
 #include "gameplay/UiMuscleUp.h"
 
@@ -55,6 +58,17 @@ protected:
     // Lets a running cooldown end, so that the next request lifts.
     void Ready() {
         for (int i = 0; i < 120 && player->isClick; ++i) Frames(1);
+    }
+    // Runs frames until `map` is loaded and set up, at most 5 s.
+    bool UntilMap(TypeMap map) {
+        for (int i = 0; i < 300; ++i) {
+            const LevelManager* level = LevelManager::Instance();
+            if (!GameManager::Instance->IsLevelLoading() && level && level->balloonRacing &&
+                level->balloonRacing->typeMap == map && level->balloonRacing->isInGame)
+                return true;
+            Frames(1);
+        }
+        return false;
     }
 };
 
@@ -239,12 +253,39 @@ TEST_F(PlayerGymTest, FirstRunShowsTheSlimBodysHeightAndTheFirstRecord) {
     player->SetMuscleUp("40");
     Lift();
     Seconds(0.5);  // the count has run
-    const std::string height = Player::FormatFt(player->GetHighScore()) + "ft";
+    const std::string height = HeightText::Label(player->GetHighScore());
     EXPECT_EQ(Label(lobby()->txtHighScore), height);
     EXPECT_EQ(Label(lobby()->txtHighScoreRecord), "HIGH\nSCORE\n" + height);
     EXPECT_FALSE(Shown(lobby()->txtHighScore)) << "a new record shows the record label instead";
     EXPECT_TRUE(Shown(lobby()->txtHighScoreRecord));
     EXPECT_FLOAT_EQ(player->GetFt(), player->GetHighScore());
+}
+
+TEST_F(PlayerGymTest, TheHeightMarkersFollowTheShownVariantAndTheRecordMarkerCarriesTheRecord) {
+    Boot();
+    auto* height = lobby()->imgHighScore->GetComponent<UiHighScore>();
+    auto* record = lobby()->imgHighScoreRecord->GetComponent<UiHighScore>();
+    ASSERT_TRUE(height && record);
+    EXPECT_EQ(player->uiHighScoreRecord.get(), record);
+    EXPECT_EQ(height->highScore.get(), player->pointHighScore.get());
+    EXPECT_EQ(record->highScore.get(), player->pointHighScore.get());
+
+    ASSERT_GE(player->pointHighScores.size(), 3u);
+    player->SetModel(2, false);
+    EXPECT_EQ(height->highScore.get(), player->pointHighScores[2].get()) << "a new variant moves both markers";
+    EXPECT_EQ(record->highScore.get(), player->pointHighScores[2].get());
+
+    player->SetModel(0, false);
+    engine::Camera::main()->transform()->SetPosition({0, 2, -10});  // the gym's view of the figure
+    Frames(1);
+    const float before = height->rect->anchoredPosition().y;
+    Ready();
+    player->SetMuscleUp("400");
+    Lift();
+    Seconds(1.0);  // the count and the growth have run
+    EXPECT_FLOAT_EQ(record->highTarget, player->tmpFt) << "each gym frame refreshes the record marker";
+    EXPECT_FLOAT_EQ(record->highTargetRecord, player->GetFt());
+    EXPECT_GT(height->rect->anchoredPosition().y, before) << "the grown body's marker stands higher";
 }
 
 TEST_F(PlayerGymTest, TheSavedBodyComesBackWithItsTierSkin) {
@@ -398,11 +439,9 @@ TEST_F(PlayerGymTest, TheGainTextsStayThirtyHoweverOftenTheGymIsLeftAndEntered) 
             Lift();
         }
         manager->LoadSceneAll();
-        ASSERT_TRUE(UntilMap(TypeMap::MapAll, 5));
+        ASSERT_TRUE(UntilMap(TypeMap::MapAll));
         manager->LoadSceneLifting();
-        ASSERT_TRUE(UntilMap(TypeMap::Lifting, 5));
-        for (int i = 0; i < 60 && !InGym(); ++i) Frames(1);
-        ASSERT_TRUE(InGym());
+        ASSERT_TRUE(UntilMap(TypeMap::Lifting));
         player = controller()->player.get();
     }
     EXPECT_EQ(engine::FindObjectsOfType<UiMuscleUp>(true).size(), 30u);
