@@ -15,6 +15,7 @@ void Component::SetEnabled(bool value) {
     if (isEnabled == value) return;
     isEnabled = value;
     Runtime& runtime = Runtime::Get();
+    runtime.TreeChanged();
     if (!value) return runtime.SendDisable(*this);
     if (awoken && owner->activeInHierarchy() && !IsDestroyPending()) runtime.SendEnable(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -34,6 +35,12 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // This component as a T, as dynamic_cast gives it, or null.
+    template <class T>
+    T* As() const {
+        return ComponentCast::To<T>(const_cast<Component*>(this), classId);
+    }
+
     // Life-cycle hooks.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -57,6 +64,7 @@ private:
     friend class GameObject;
     friend class Runtime;
     GameObject* owner = nullptr;
+    std::uint32_t classId = ComponentCast::kNoClass;  // set when it joins its object
     bool isEnabled = true;
     bool awoken = false;
     bool started = false;

@@ -32,16 +32,18 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
     return FindActive([&](const GameObject& o) { return o.tag == tag; });
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* object = this; object; object = object->ParentObject())
-        if (!object->active) return false;
-    return true;
+void GameObject::RefreshActiveBelow() {
+    const GameObject* parent = ParentObject();
+    activeAbove = active && (!parent || parent->activeAbove);
+    for (int i = 0; i < ChildCount(); ++i) ChildObject(i)->RefreshActiveBelow();
 }
 
 void GameObject::SetActive(bool value) {
     if (active == value) return;
     bool wasActive = activeInHierarchy();
     active = value;
+    RefreshActiveBelow();
+    Runtime::Get().TreeChanged();
     if (value && activeInHierarchy()) Runtime::Get().ActivateHierarchy(*this);
     if (!value && wasActive) Runtime::Get().DeactivateHierarchy(*this);
 }
@@ -49,6 +51,7 @@ void GameObject::SetActive(bool value) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->owner = this;
+    added->classId = ComponentCast::ClassId(typeid(*added));
     componentList.push_back(std::move(component));
     Runtime::Get().OnComponentAdded(*added);
     return added;

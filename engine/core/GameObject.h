@@ -32,7 +32,7 @@ public:
     Transform* transform() const { return transformComponent; }
     Scene* scene() const { return ownerScene; }
     bool activeSelf() const { return active; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeAbove; }
     void SetActive(bool value);
     bool CompareTag(std::string_view other) const { return tag == other; }
 
@@ -54,18 +54,27 @@ public:
 private:
     friend class Runtime;
     friend class Scene;
+    friend class Transform;
     explicit GameObject(std::string objectName);
     Component* Attach(std::unique_ptr<Component> component);
     int ChildCount() const;
     GameObject* ChildObject(int index) const;
     GameObject* ParentObject() const;
+    // The component as a T, unless it is gone or going.
     template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    static T* Live(Component* component);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+
+    // Works out activeInHierarchy again for this object and those below it, after its flag or
+    // its parent changed: the frame loop asks it of every object several times a frame.
+    void RefreshActiveBelow();
 
     std::vector<std::unique_ptr<Component>> componentList;
     Transform* transformComponent = nullptr;
     Scene* ownerScene = nullptr;
     bool active = true;
+    bool activeAbove = true;  // active, and so is every object above it
 };
 
 }  // namespace engine
@@ -81,9 +90,15 @@ T* GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
+T* GameObject::Live(Component* component) {
+    if (!component || component->IsDestroyPending()) return nullptr;
+    return ComponentCast::To<T>(component, component->classId);
+}
+
+template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : componentList)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyPending()) return match;
+        if (auto* match = Live<T>(component.get())) return match;
     return nullptr;
 }
 
@@ -91,36 +106,31 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : componentList)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyPending()) found.push_back(match);
+        if (auto* match = Live<T>(component.get())) found.push_back(match);
     return found;
 }
 
 template <class T>
-void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (const auto& component : componentList) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyPending()) {
-            out.push_back(match);
-            if (firstOnly) return;
-        }
-    }
-    for (int i = 0; i < ChildCount(); ++i) {
-        ChildObject(i)->CollectInChildren(out, includeInactive, firstOnly);
-        if (firstOnly && !out.empty()) return;
-    }
+    for (const auto& component : componentList)
+        if (auto* match = Live<T>(component.get())) out.push_back(match);
+    for (int i = 0; i < ChildCount(); ++i) ChildObject(i)->CollectInChildren(out, includeInactive);
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<T*> found;
-    CollectInChildren(found, includeInactive, true);
-    return found.empty() ? nullptr : found.front();
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* match = GetComponent<T>()) return match;
+    for (int i = 0; i < ChildCount(); ++i)
+        if (T* match = ChildObject(i)->GetComponentInChildren<T>(includeInactive)) return match;
+    return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    CollectInChildren(found, includeInactive, false);
+    CollectInChildren(found, includeInactive);
     return found;
 }
 

@@ -58,6 +58,7 @@ Runtime::~Runtime() {
     routines.clear();
     sceneList.clear();
     modules.clear();
+    moduleSlots.clear();
     current = nullptr;
 }
 
@@ -66,6 +67,17 @@ Runtime* Runtime::Current() { return current; }
 Runtime& Runtime::Get() {
     if (!current) throw std::logic_error("no engine Runtime is running");
     return *current;
+}
+
+std::size_t Runtime::NewModuleSlot() {
+    static std::size_t slots = 0;
+    return slots++;
+}
+
+void Runtime::AddModule(std::size_t slot, std::unique_ptr<RuntimeModule> module) {
+    if (slot >= moduleSlots.size()) moduleSlots.resize(slot + 1, nullptr);
+    moduleSlots[slot] = module.get();
+    modules.push_back(std::move(module));
 }
 
 // A hook may make a module on first use, so the list is walked by index.
@@ -217,6 +229,7 @@ GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
     GameObject* object = created.get();
     auto transform = std::make_unique<Transform>();
     transform->owner = object;
+    transform->classId = ComponentCast::ClassId(typeid(Transform));
     transform->awoken = true;
     object->transformComponent = transform.get();
     object->componentList.push_back(std::move(transform));
@@ -227,11 +240,13 @@ GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
 }
 
 void Runtime::Adopt(Scene& scene, std::unique_ptr<GameObject> object) {
+    TreeChanged();
     object->ownerScene = &scene;
     scene.objects.push_back(std::move(object));
 }
 
 void Runtime::OnComponentAdded(Component& component) {
+    TreeChanged();
     GameObject& object = *component.owner;
     if (buildDepth > 0) {
         pendingAwake.emplace_back(&object);  // awoken, in order, when the scope ends
@@ -327,6 +342,7 @@ void Runtime::RequestDestroy(Object& object, float delaySeconds) {
         return;
     }
     if (object.destroyPending) return;
+    TreeChanged();
     object.destroyPending = true;
     destroyQueue.emplace_back(&object);
 }
@@ -338,6 +354,7 @@ void Runtime::DestroyNow(Object& object) {
 }
 
 void Runtime::DestroyObjectNow(GameObject& object) {
+    TreeChanged();
     std::vector<Ref<GameObject>> subtree;
     ForSubtree(object, [&](GameObject& o) {
         o.destroyPending = true;
@@ -358,6 +375,7 @@ void Runtime::DestroyObjectNow(GameObject& object) {
         auto& siblings = root->transform()->parentTransform->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), root->transform()), siblings.end());
         root->transform()->parentTransform = nullptr;
+        root->RefreshActiveBelow();
     }
     for (auto& ref : subtree) {
         GameObject* o = ref.get();
@@ -372,6 +390,7 @@ void Runtime::DestroyObjectNow(GameObject& object) {
 void Runtime::DestroyComponentNow(Component& component) {
     Ref<GameObject> owner = component.owner;  // a hook may destroy it, or the component, at once
     Ref<Component> alive = &component;
+    TreeChanged();
     component.destroyPending = true;
     StopRoutinesOf(component);
     SendDisable(component);
@@ -463,6 +482,7 @@ void Runtime::LoadNow(const PendingLoad& load) {
 }
 
 void Runtime::UnloadNow(Scene& scene) {
+    TreeChanged();
     scene.unloading = true;
     ForEachModule([&](RuntimeModule& module) { module.OnSceneUnloading(scene); });
     for (std::size_t o = 0; o < scene.objects.size(); ++o) {

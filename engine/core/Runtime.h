@@ -52,6 +52,11 @@ public:
     template <class T>
     T& Module();
 
+    // Counts the changes to what the object trees hold: objects made, moved, activated or
+    // destroyed, components added, enabled, disabled or destroyed, scenes loaded or unloaded.
+    // Whoever saw the same count may keep what it worked out from the trees.
+    std::uint64_t treeChanges() const { return treeChangeCount; }
+
     // Creation of object trees without life-cycle calls; Awake and OnEnable run when the
     // outermost scope ends, in creation order (as a scene or template is loaded).
     class BuildScope {
@@ -152,6 +157,9 @@ private:
     bool IsReady(const WaitState& wait, bool endOfFrame) const;
     void CompactRoutines();
 
+    void TreeChanged() { ++treeChangeCount; }
+
+    std::uint64_t treeChangeCount = 0;
     std::vector<std::unique_ptr<Scene>> sceneList;
     Scene* activeScene = nullptr;
     Scene* buildTarget = nullptr;
@@ -168,18 +176,23 @@ private:
     bool quit = false;
     bool stepping = false;       // inside Step: a Quit waits for the frame to end
     bool quitRequested = false;
-    std::vector<std::unique_ptr<RuntimeModule>> modules;
-    std::unordered_map<std::type_index, RuntimeModule*> moduleIndex;
+    // A module class's place in `moduleSlots`, the same in every runtime.
+    static std::size_t NewModuleSlot();
+    void AddModule(std::size_t slot, std::unique_ptr<RuntimeModule> module);
+
+    std::vector<std::unique_ptr<RuntimeModule>> modules;  // in the order they were made
+    std::vector<RuntimeModule*> moduleSlots;               // by slot; null until made
 };
 
 template <class T>
 T& Runtime::Module() {
-    auto found = moduleIndex.find(typeid(T));
-    if (found != moduleIndex.end()) return static_cast<T&>(*found->second);
-    auto created = std::make_unique<T>();
+    // A number per class rather than a hash of its name: some modules are asked for on every
+    // read of the screen size.
+    static const std::size_t slot = NewModuleSlot();
+    if (slot < moduleSlots.size() && moduleSlots[slot]) return static_cast<T&>(*moduleSlots[slot]);
+    auto created = std::make_unique<T>();  // it may make the modules it needs first
     T& module = *created;
-    moduleIndex.emplace(typeid(T), created.get());
-    modules.push_back(std::move(created));
+    AddModule(slot, std::move(created));
     return module;
 }
 

@@ -24,7 +24,7 @@ glm::mat4 WorldMatrix(const Transform* t) {
 Vector3 Transform::position() const { return parentTransform ? parentTransform->TransformPoint(localPos) : localPos; }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPos = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+    Place(parentTransform ? parentTransform->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const { return parentTransform ? parentTransform->rotation() * localRot : localRot; }
@@ -65,6 +65,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     parentTransform = newParent;
     if (newParent) newParent->children.push_back(this);
+    object.RefreshActiveBelow();
+    Runtime::Get().TreeChanged();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);

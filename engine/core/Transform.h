@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace engine {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPos; }
-    void SetLocalPosition(const Vector3& value) { localPos = value; }
+    void SetLocalPosition(const Vector3& value) { Place(value); }
     Quaternion localRotation() const { return localRot; }
     void SetLocalRotation(const Quaternion& value) { localRot = value; }
     Vector3 localScale() const { return localScl; }
@@ -55,12 +56,24 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
+    // A layout that keeps this position in step with something else (a UI rectangle) watches it:
+    // watchedMoves counts every change of a watched position, so that the layout can tell when it
+    // has nothing to take in.
+    void WatchPosition() { watched = true; }
+    static std::uint64_t watchedMoves() { return watchedMoveCount; }
+
 private:
     friend class Runtime;
     friend class GameObject;
     std::vector<Transform*>* SiblingList() const;
     int childCountOfParent() const;
+    void Place(const Vector3& value) {
+        if (watched && (value.x != localPos.x || value.y != localPos.y || value.z != localPos.z)) ++watchedMoveCount;
+        localPos = value;
+    }
 
+    static inline std::uint64_t watchedMoveCount = 0;
+    bool watched = false;
     Vector3 localPos;
     Quaternion localRot;
     Vector3 localScl = Vector3::one();
