@@ -1,7 +1,6 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -52,16 +51,16 @@ void Input::OnFrameStart() {
         finger.touch.deltaPosition = {0, 0};
         finger.changed = finger.settled = false;
     }
-    std::deque<Change> queue;
-    queue.swap(pending);  // handlers may inject more while these are applied; those come after
-    std::deque<Change> waiting;
-    std::set<int> held;  // fingers with a change that waits: their later changes wait too
-    for (const Change& change : queue) {
-        if (held.contains(change.fingerId) || !Apply(change, now)) {
+    applying.swap(pending);  // handlers may inject more while these are applied; those come after
+    waiting.clear();
+    held.clear();
+    for (const Change& change : applying) {
+        if (std::find(held.begin(), held.end(), change.fingerId) != held.end() || !Apply(change, now)) {
             waiting.push_back(change);
-            held.insert(change.fingerId);
+            held.push_back(change.fingerId);
         }
     }
+    applying.clear();
     pending.insert(pending.begin(), waiting.begin(), waiting.end());
     current.clear();
     for (Finger& finger : fingers) {
@@ -69,10 +68,10 @@ void Input::OnFrameStart() {
         current.push_back(finger.touch);
     }
     // Sent once the frame's touches are in place, for handlers that read them.
-    std::vector<Send> sending;
     sending.swap(sends);
     for (const Send& send : sending)
         EventSystem::current().Pointer(send.action, send.touch.position, send.touch.fingerId);
+    sending.clear();
 }
 
 bool Input::Apply(const Change& change, double now) {

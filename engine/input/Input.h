@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <vector>
 
 #include "engine/core/RuntimeModule.h"
@@ -54,8 +53,12 @@ private:
         PointerAction action;
         Touch touch;
     };
-    std::deque<Change> pending;
+    std::vector<Change> pending;
     std::vector<Send> sends;  // pointer events of the changes applied this frame
+    // A frame's working lists, kept for their buffers.
+    std::vector<Change> applying, waiting;
+    std::vector<int> held;  // fingers with a change that waits: their later changes wait too
+    std::vector<Send> sending;
     std::vector<Finger> fingers;
     std::vector<Touch> current;
 };

@@ -16,6 +16,16 @@ public:
 
     // Screen pixels per canvas unit for the current screen size.
     float Factor() const;
+
+private:
+    // The last blend and what it was made of: layout asks for the factor many times a frame.
+    struct Blend {
+        int width = 0, height = 0;
+        Vector2 reference;
+        float match = 0;
+        float factor = 1;
+    };
+    mutable Blend last;
 };
 
 }  // namespace engine

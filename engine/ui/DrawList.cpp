@@ -17,8 +17,9 @@
 namespace engine {
 namespace {
 void ApplyGroups(UiNode& node, const GameObject& object) {
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+    for (const auto& component : object.components()) {
+        const CanvasGroup* group = component ? component->As<CanvasGroup>() : nullptr;
+        if (!group || group->IsDestroyPending() || !group->enabled()) continue;
         if (group->ignoreParentGroups) {
             node.alpha = 1;
             node.blocksRaycasts = node.interactable = true;
@@ -29,12 +30,17 @@ void ApplyGroups(UiNode& node, const GameObject& object) {
     }
 }
 
+// The groups on `t` and above it, the topmost first.
+void ApplyGroupsDownTo(UiNode& node, const Transform* t) {
+    if (!t) return;
+    ApplyGroupsDownTo(node, t->parent());
+    ApplyGroups(node, *t->gameObject());
+}
+
 // What the groups above a sorting canvas make of it.
 UiNode Inherited(const Canvas& canvas) {
-    std::vector<const GameObject*> above;
-    for (const Transform* t = canvas.transform()->parent(); t; t = t->parent()) above.push_back(t->gameObject());
     UiNode node;
-    for (auto it = above.rbegin(); it != above.rend(); ++it) ApplyGroups(node, **it);
+    ApplyGroupsDownTo(node, canvas.transform()->parent());
     node.canvas = const_cast<Canvas*>(&canvas);
     node.camera = canvas.eventCamera();
     return node;
@@ -55,39 +61,69 @@ Rect ScreenBounds() { return {0, 0, static_cast<float>(Screen::width()), static_
 }  // namespace
 
 DrawList DrawList::Build() {
-    struct Root {
-        Canvas* canvas;
-        std::size_t created;
-    };
-    std::vector<Root> roots;
+    DrawList drawList;
+    drawList.Rebuild();
+    return drawList;
+}
+
+void DrawList::Rebuild() {
+    found.clear();
     for (const auto& scene : Runtime::Get().scenes())
         for (const auto& object : scene->allObjects()) {
             if (!object || object->IsDestroyPending() || !object->activeInHierarchy()) continue;
             Canvas* canvas = object->GetComponent<Canvas>();
             if (!canvas || !canvas->enabled() || !canvas->isSortingRoot()) continue;
             if (!canvas->isRootCanvas() && HiddenByCanvasAbove(*canvas)) continue;
-            roots.push_back({canvas, roots.size()});
+            found.push_back({canvas, found.size()});
         }
     auto key = [](const Root& root) {
         bool screen = root.canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
         return std::tuple(screen, root.canvas->sortingOrder, root.created);
     };
-    std::sort(roots.begin(), roots.end(), [&](const Root& a, const Root& b) { return key(a) < key(b); });
-    DrawList drawList;
-    for (const Root& root : roots) drawList.Walk(*root.canvas->gameObject(), Inherited(*root.canvas), true);
-    return drawList;
+    std::sort(found.begin(), found.end(), [&](const Root& a, const Root& b) { return key(a) < key(b); });
+    list.clear();
+    roots.clear();
+    struct Pass {
+        Pass() { RectTransform::BeginPass(); }
+        ~Pass() { RectTransform::EndPass(); }
+    } pass;
+    for (const Root& root : found) {
+        roots.push_back(root.canvas);
+        Walk(*root.canvas->gameObject(), Inherited(*root.canvas), nullptr);
+    }
 }
 
-void DrawList::Walk(GameObject& object, UiNode inherited, bool sortingRoot) {
+// As a Sync of the rectangle would, but with the frames the walk worked out on its way down.
+void DrawList::SyncInWalk(const RectTransform& rect, const Above* above, Above& here) {
+    here.rect = &rect;
+    if (!above) {  // a sorting root: whatever lies above it is looked up
+        rect.Sync();
+        here.frame = rect.FrameNow();
+        here.sortingRoot = true;
+    } else {
+        // A rectangle's sync syncs those above it first; below a sorting root, all but the
+        // parent have had both their syncs by now.
+        if (const RectTransform* parent = above->rect; parent && parent->NeedsPassSync()) {
+            if (above->sortingRoot) parent->Sync();
+            else parent->PassSync(above->frame);
+        }
+        here.frame = RectTransform::FrameBelow(above->rect, above->size);
+        rect.PassSync(here.frame);
+    }
+    here.size = rect.SizeIn(here.frame);
+}
+
+void DrawList::Walk(GameObject& object, const UiNode& inherited, const Above* above) {
     if (!object.activeSelf() || object.IsDestroyPending()) return;
-    if (const Canvas* nested = sortingRoot ? nullptr : object.GetComponent<Canvas>()) {
+    if (const Canvas* nested = above ? object.GetComponent<Canvas>() : nullptr) {
         if (!nested->enabled() || nested->overrideSorting) return;  // hidden, or drawn in its own place
     }
     UiNode node = inherited;
     node.object = &object;
     ApplyGroups(node, object);
+    Above here;
     const RectTransform* rect = object.GetComponent<RectTransform>();
-    if (rect) rect->Sync();
+    if (rect) SyncInWalk(*rect, above, here);
     list.push_back(node);
     UiNode below = node;
     if (const Mask* mask = object.GetComponent<Mask>(); mask && mask->enabled() && rect) {
@@ -96,7 +132,7 @@ void DrawList::Walk(GameObject& object, UiNode inherited, bool sortingRoot) {
         below.clip = node.clip ? node.clip->Intersect(masked) : masked;
     }
     const Transform& t = *object.transform();
-    for (int i = 0; i < t.childCount(); ++i) Walk(*t.GetChild(i)->gameObject(), below, false);
+    for (int i = 0; i < t.childCount(); ++i) Walk(*t.GetChild(i)->gameObject(), below, &here);
 }
 
 const UiNode* DrawList::Find(const GameObject& object) const {
@@ -105,23 +141,39 @@ const UiNode* DrawList::Find(const GameObject& object) const {
     return nullptr;
 }
 
-std::vector<RaycastResult> DrawList::RaycastAll(const Vector2& screenPoint) const {
-    std::vector<RaycastResult> hits;
-    if (!ScreenBounds().Contains(screenPoint)) return hits;
+template <class Hit>
+void DrawList::Raycast(const Vector2& screenPoint, Hit&& hit) const {
+    if (!ScreenBounds().Contains(screenPoint)) return;
     for (std::size_t i = list.size(); i-- > 0;) {
         const UiNode& node = list[i];
         if (node.alpha <= 0 || !node.blocksRaycasts || SeenThroughNoCamera(node)) continue;
         if (node.clip && !node.clip->Contains(screenPoint)) continue;
-        for (Graphic* graphic : node.object->GetComponents<Graphic>()) {
+        for (const auto& component : node.object->components()) {
+            Graphic* graphic = component ? component->As<Graphic>() : nullptr;
+            if (!graphic || graphic->IsDestroyPending()) continue;
             const RectTransform* rect = graphic->rectTransform();
             if (!graphic->enabled() || !graphic->raycastTarget || !rect) continue;
             if (!RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, node.camera)) continue;
-            hits.push_back(
-                {node.object, graphic, node.canvas, node.canvas->sortingOrder, static_cast<int>(i), screenPoint});
+            hit(RaycastResult{node.object, graphic, node.canvas, node.canvas->sortingOrder, static_cast<int>(i),
+                              screenPoint});
             break;
         }
     }
+}
+
+std::vector<RaycastResult> DrawList::RaycastAll(const Vector2& screenPoint) const {
+    std::vector<RaycastResult> hits;
+    Raycast(screenPoint, [&](RaycastResult&& result) { hits.push_back(std::move(result)); });
     return hits;
+}
+
+std::optional<RaycastResult> DrawList::RaycastTop(const Vector2& screenPoint) const {
+    // Every element is still tested: a test syncs the rectangle, as a full raycast would.
+    std::optional<RaycastResult> top;
+    Raycast(screenPoint, [&](RaycastResult&& result) {
+        if (!top) top = std::move(result);
+    });
+    return top;
 }
 
 std::optional<Rect> DrawList::ScreenArea(const UiNode& node) {

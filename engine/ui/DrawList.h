@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -25,16 +26,22 @@ struct UiNode {
 
 // Every active object of every enabled canvas in the loaded scenes, back to front: screen-space
 // canvases over world-space ones, then by sorting order, then creation order; within a canvas,
-// hierarchy order. Built fresh for each query (it lays the rectangles out on the way), valid
-// until the hierarchy changes.
+// hierarchy order. Built fresh for each query (it lays the rectangles out on the way, one visit
+// per rectangle), valid until the hierarchy changes.
 class DrawList {
 public:
     static DrawList Build();
+    // Builds it again in place, keeping the buffers.
+    void Rebuild();
 
     const std::vector<UiNode>& nodes() const { return list; }
+    // The canvases that sort on their own, in drawing order.
+    const std::vector<Canvas*>& sortingRoots() const { return roots; }
     const UiNode* Find(const GameObject& object) const;
     // The raycast-target graphics under a screen point, topmost first.
     std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) const;
+    // The topmost of them, if any.
+    std::optional<RaycastResult> RaycastTop(const Vector2& screenPoint) const;
     // Shown: not faded out, and on screen inside its masks (an object without a rectangle
     // counts as shown when its node is).
     static bool IsShown(const UiNode& node);
@@ -42,10 +49,28 @@ public:
     static std::optional<Rect> ScreenArea(const UiNode& node);
 
 private:
-    // Adds the object and its subtree; `inherited` holds what the objects above it make of it.
-    void Walk(GameObject& object, UiNode inherited, bool sortingRoot);
+    // The object above in the walk: its rectangle (null for none), that one's frame and size.
+    struct Above {
+        const RectTransform* rect = nullptr;
+        RectTransform::Frame frame;
+        Vector2 size;
+        bool sortingRoot = false;
+    };
+    // Adds the object and its subtree; `inherited` holds what the objects above it make of it,
+    // `above` the walk's parent (null at a sorting root).
+    void Walk(GameObject& object, const UiNode& inherited, const Above* above);
+    static void SyncInWalk(const RectTransform& rect, const Above* above, Above& here);
+    // Calls `hit` for each raycast-target graphic under the point, topmost first.
+    template <class Hit>
+    void Raycast(const Vector2& screenPoint, Hit&& hit) const;
 
     std::vector<UiNode> list;
+    std::vector<Canvas*> roots;
+    struct Root {
+        Canvas* canvas;
+        std::size_t created;
+    };
+    std::vector<Root> found;  // the roots as found, before sorting
 };
 
 }  // namespace engine

@@ -8,13 +8,6 @@
 #include "engine/ui/Screen.h"
 
 namespace engine {
-namespace {
-GameObject* TopHit(PointerEventData& pointer) {
-    auto hits = DrawList::Build().RaycastAll(pointer.position);
-    pointer.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
-    return pointer.pointerCurrentRaycast.gameObject.get();
-}
-}  // namespace
 
 EventSystem::EventSystem() {
     // Made now, not on the first layout read: handlers run inside the runtime's module pass,
@@ -44,6 +37,17 @@ void EventSystem::Pointer(PointerAction action, const Vector2& screenPosition, i
     } else {
         Release(pointer);
     }
+}
+
+GameObject* EventSystem::TopHit(PointerEventData& pointer) {
+    std::optional<RaycastResult> top = Fresh().RaycastTop(pointer.position);
+    pointer.pointerCurrentRaycast = top ? *top : RaycastResult{};
+    return pointer.pointerCurrentRaycast.gameObject.get();
+}
+
+const DrawList& EventSystem::Fresh() const {
+    queryList.Rebuild();
+    return queryList;
 }
 
 void EventSystem::Press(PointerEventData& pointer) {
@@ -99,10 +103,10 @@ void EventSystem::Release(PointerEventData& pointer) {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition) const {
-    return DrawList::Build().RaycastAll(screenPosition);
+    return Fresh().RaycastAll(screenPosition);
 }
 
-TapCheck EventSystem::Hit(const GameObject& target) const { return TapCheck::Evaluate(DrawList::Build(), target); }
+TapCheck EventSystem::Hit(const GameObject& target) const { return TapCheck::Evaluate(Fresh(), target); }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
     GameObject* previous = selected.get();
@@ -113,6 +117,6 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
         ExecuteEvents::Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
-void EventSystem::OnAfterLateUpdate() { DrawList::Build(); }
+void EventSystem::OnAfterLateUpdate() { layout.Update(); }
 
 }  // namespace engine

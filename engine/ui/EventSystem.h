@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RuntimeModule.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/CanvasLayout.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/TapCheck.h"
@@ -43,12 +45,19 @@ public:
     void OnAfterLateUpdate() override;
 
 private:
+    // The element a pointer is over now, which it keeps as its current raycast.
+    GameObject* TopHit(PointerEventData& pointer);
+    // The draw list as the objects stand now, for one query; built again for each, as handlers
+    // and the game may change the canvases between any two.
+    const DrawList& Fresh() const;
     void Press(PointerEventData& pointer);
     void Drag(PointerEventData& pointer);
     void Release(PointerEventData& pointer);
 
     std::map<int, PointerEventData> pointers;
     Ref<GameObject> selected;
+    CanvasLayout layout;
+    mutable DrawList queryList;
 };
 
 }  // namespace engine

@@ -39,7 +39,7 @@ public:
         for (const auto& ref : handlers) {
             Component* component = ref.get();
             if (!IsHandler<Handler>(component)) continue;  // gone or switched off by an earlier handler
-            Guard(what.c_str(), [&] { send(*dynamic_cast<Handler*>(component)); });
+            Guard(what.c_str(), [&] { send(*component->template As<Handler>()); });
         }
         return !handlers.empty();
     }
@@ -56,7 +56,7 @@ private:
     template <class Handler>
     static bool IsHandler(Component* component) {
         return component && !component->IsDestroyPending() && component->isActiveAndEnabled() &&
-               dynamic_cast<Handler*>(component);
+               component->template As<Handler>();
     }
 };
 

@@ -83,44 +83,94 @@ bool RectTransform::IsScreenRoot() const {
     return own && own->renderMode == RenderMode::ScreenSpaceOverlay && own->isRootCanvas();
 }
 
-Vector2 RectTransform::Size() const {
-    if (IsScreenRoot()) return GetComponent<Canvas>()->screenSize();
-    const RectTransform* parent = parentRect();
-    return parent ? Mul(maxAnchor - minAnchor, parent->Size()) + delta : delta;
+RectTransform::Frame RectTransform::FrameBelow(const RectTransform* parent, const Vector2& parentSize) {
+    return {false, parent, parentSize};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    const RectTransform* parent = parentRect();
-    if (!parent) return {0, 0};
-    Vector2 parentSize = parent->Size();
-    Vector2 origin = Mul(parent->pivotPoint, parentSize) * -1.0f;
+RectTransform::Frame RectTransform::FrameNow() const {
+    Frame frame;
+    frame.screenRoot = IsScreenRoot();
+    frame.parent = parentRect();
+    if (frame.parent && !frame.screenRoot) frame.parentSize = frame.parent->Size();
+    return frame;
+}
+
+Vector2 RectTransform::SizeIn(const Frame& frame) const {
+    if (frame.screenRoot) return GetComponent<Canvas>()->screenSize();
+    return frame.parent ? Mul(maxAnchor - minAnchor, frame.parentSize) + delta : delta;
+}
+
+Vector2 RectTransform::Size() const { return SizeIn(FrameNow()); }
+
+Vector2 RectTransform::AnchorReference(const Frame& frame) const {
+    if (!frame.parent) return {0, 0};
+    const Vector2& parentSize = frame.parentSize;
+    Vector2 origin = Mul(frame.parent->pivotPoint, parentSize) * -1.0f;
     Vector2 low = origin + Mul(minAnchor, parentSize);
     Vector2 high = origin + Mul(maxAnchor, parentSize);
     return low + Mul(high - low, pivotPoint);
 }
 
 void RectTransform::Sync() const {
+    if (passNumber) return SyncChainInPass();
     if (const RectTransform* parent = parentRect()) parent->Sync();
     SyncSelf();
 }
 
-void RectTransform::SyncSelf() const {
+void RectTransform::SyncSelf() const { SyncIn(FrameNow()); }
+
+void RectTransform::SyncIn(const Frame& frame) const {
     Transform& t = *transform();
-    if (IsScreenRoot()) {
+    t.WatchPosition();
+    if (frame.screenRoot) {
         GetComponent<Canvas>()->PlaceOnScreen();
     } else {
         Vector3 local = t.localPosition();
         Vector2 current{local.x, local.y};
-        Vector2 reference = AnchorReference();
+        Vector2 reference = AnchorReference(frame);
         if (!synced || !Same(current, lastLocal)) {
             anchored = current - reference;  // the position was set directly (or before the rectangle came)
         } else if (Vector2 wanted = reference + anchored; !Same(wanted, current)) {
             t.SetLocalPosition({wanted.x, wanted.y, local.z});
         }
+        Vector3 now = t.localPosition();
+        if (passNumber && !Same(reference + anchored, {now.x, now.y})) unsettled = true;
     }
     Vector3 now = t.localPosition();
     lastLocal = {now.x, now.y};
     synced = true;
+}
+
+void RectTransform::BeginPass() {
+    passNumber = ++passesBegun;
+    unsettled = false;
+}
+
+void RectTransform::EndPass() { passNumber = 0; }
+
+bool RectTransform::PassLeftUnsettled() { return unsettled; }
+
+bool RectTransform::NeedsPassSync() const { return lastPass != passNumber || passSyncs < 2; }
+
+void RectTransform::CountPassSync() const {
+    if (lastPass != passNumber) {
+        lastPass = passNumber;
+        passSyncs = 0;
+    }
+    ++passSyncs;
+}
+
+void RectTransform::PassSync(const Frame& frame) const {
+    if (!NeedsPassSync()) return;
+    CountPassSync();
+    SyncIn(frame);
+}
+
+// Sync within a pass: a rectangle synced twice has had every rectangle above it synced twice too.
+void RectTransform::SyncChainInPass() const {
+    if (!NeedsPassSync()) return;
+    if (const RectTransform* parent = parentRect()) parent->SyncChainInPass();
+    PassSync(FrameNow());
 }
 
 void RectTransform::SyncTree() const {

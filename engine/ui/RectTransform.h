@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
@@ -61,13 +62,45 @@ public:
     // The same for this rectangle and every rectangle below it.
     void SyncTree() const;
 
+    // What a sync needs of the rectangles above: whether this one is a root screen canvas, the
+    // parent's rectangle (null for none) and its size.
+    struct Frame {
+        bool screenRoot = false;
+        const RectTransform* parent = nullptr;
+        Vector2 parentSize;
+    };
+    // A walk down the canvas trees (DrawList) syncs each rectangle in a pass, handing each its
+    // frame worked out from the one above, so that a tree is laid out in one visit per rectangle.
+    // Within a pass a rectangle's first sync takes in a position set directly and its second
+    // puts it where its anchors say; later ones change nothing, and are skipped.
+    static void BeginPass();
+    static void EndPass();
+    // The frame of a rectangle under `parent` (null: none) of the given size, below a canvas.
+    static Frame FrameBelow(const RectTransform* parent, const Vector2& parentSize);
+    // This rectangle's own frame, looked up the tree.
+    Frame FrameNow() const;
+    Vector2 SizeIn(const Frame& frame) const;
+    // Syncs as Sync does within the pass, this rectangle in `frame`, the ones above in theirs.
+    void PassSync(const Frame& frame) const;
+    // False once this rectangle has had both its syncs of the pass.
+    bool NeedsPassSync() const;
+    // Whether a sync since the pass began left a rectangle that its next sync would move.
+    static bool PassLeftUnsettled();
+
 private:
     void SyncSelf() const;
+    void SyncIn(const Frame& frame) const;
+    void SyncChainInPass() const;
+    void CountPassSync() const;
     Vector2 Size() const;
-    Vector2 AnchorReference() const;
+    Vector2 AnchorReference(const Frame& frame) const;
     bool IsScreenRoot() const;
     template <class F>
     void ChangeLayout(F&& change);
+
+    static inline std::uint64_t passNumber = 0;  // the pass under way; 0 outside one
+    static inline std::uint64_t passesBegun = 0;
+    static inline bool unsettled = false;
 
     Vector2 minAnchor{0.5f, 0.5f};
     Vector2 maxAnchor{0.5f, 0.5f};
@@ -76,6 +109,8 @@ private:
     mutable Vector2 anchored;
     mutable Vector2 lastLocal;  // the Transform's local x, y as of the last sync
     mutable bool synced = false;
+    mutable std::uint64_t lastPass = 0;  // the pass of the syncs counted below
+    mutable int passSyncs = 0;
 };
 
 }  // namespace engine
