@@ -212,12 +212,7 @@ void UiMainLobby::ActiveUiMapTycoon(bool isValue) {
 
 void UiMainLobby::ActiveUiLobby(bool isActive) {
     for (const auto& element : uiActive) SetActive(element, isActive);
-    const GameManager* manager = Manager();
-    const int weights = manager && manager->DataMuscleUp ? manager->DataMuscleUp->Count() : 0;
-    if (Data() && Data()->GetDataIdItemWeight() >= weights - 1) {
-        SetFrameShown(iconItemQueue, false);
-        SetFrameShown(iconItemBuy, false);
-    }
+    if (IsLastWeightBought()) HideBuyParts();
     if (!tutorial_step::IsDone(tutorial_step::kBattleButton)) SetShown(btnHome, false);
 }
 
@@ -246,9 +241,7 @@ void UiMainLobby::SetShowItem(const DataMuscleUp& dataMuscle, const DataUpgrade*
         SetText(txtNumberMuscleUp, Calculation::FormatValue(Calculation::MultiplyDecimal(next.numberMuscleUp, factor)));
         SetText(txtNameItemUse, Upper(used.nameItem));
     } else {
-        SetShown(btnBuy, false);
-        SetFrameShown(iconItemQueue, false);
-        SetFrameShown(iconItemBuy, false);
+        HideBuyParts();
         ShowIcon(iconItemUse, used);
         SetText(txtNameItemUse, Upper(used.nameItem));
         SetText(txtNumberMuscleUp, Calculation::FormatValue(Calculation::MultiplyDecimal(used.numberMuscleUp, factor)));
@@ -263,6 +256,19 @@ void UiMainLobby::SetShowItem(const DataMuscleUp& dataMuscle, const DataUpgrade*
         }
     }
     SetBgBuy();
+}
+
+bool UiMainLobby::IsLastWeightBought() const {
+    const GameManager* manager = Manager();
+    const int weights = manager && manager->DataMuscleUp ? manager->DataMuscleUp->Count() : 0;
+    return Data() && Data()->GetDataIdItemWeight() >= weights - 1;
+}
+
+void UiMainLobby::HideBuyParts() {
+    SetShown(btnBuy, false);
+    SetShown(btnBuyVideo, false);
+    SetFrameShown(iconItemQueue, false);
+    SetFrameShown(iconItemBuy, false);
 }
 
 void UiMainLobby::UpdateUi() {
@@ -364,6 +370,7 @@ void UiMainLobby::CheckTut() {
     showTapHint();
     SetShown(btnBuyVideo, true);
     SetShown(btnBuy, true);
+    if (IsLastWeightBought()) HideBuyParts();
     SetFrameShown(btnAutoClick, false);
     SetFrameShown(btnUpgrade, false);
     // The upgrade hint after 5 s comes with the tutorial's steps.
@@ -486,7 +493,10 @@ void UiMainLobby::OnClickBuy() {
     ButtonSound();
 }
 
-void UiMainLobby::OnClickBuyVideo() { AskVideo("Buy_Item_Video", &UiMainLobby::RewardBuyVideo); }
+void UiMainLobby::OnClickBuyVideo() {
+    if (IsLastWeightBought()) return;  // no weight left for the advert to pay
+    AskVideo("Buy_Item_Video", &UiMainLobby::RewardBuyVideo);
+}
 
 void UiMainLobby::RewardBuyVideo() {
     if (Player* figure = GymFigure()) figure->OnClickBuyVideo();

@@ -137,6 +137,10 @@ private:
     void RewardSellX5();
     void RewardGem();
     void RewardBoost(const engine::Ref<engine::Button>& button, int cooldownIcon);
+    // With the last weight bought nothing is left to buy: both buy buttons and the next weights'
+    // frames stay hidden.
+    bool IsLastWeightBought() const;
+    void HideBuyParts();
 };
 
 }  // namespace game

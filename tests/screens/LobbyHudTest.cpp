@@ -176,6 +176,7 @@ TEST_F(LobbyHudTest, WithTheLastWeightBoughtTheBuyButtonAndNextWeightFramesHideA
     Data().SetDataUpgrade("Air", 1);
     hud->UpdateUi();
     EXPECT_FALSE(hud->btnBuy->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->btnBuyVideo->gameObject()->activeSelf()) << "no free weight is offered either";
     EXPECT_FALSE(FrameShown(hud->iconItemBuy));
     EXPECT_FALSE(FrameShown(hud->iconItemQueue));
     EXPECT_EQ(Text(hud->txtNameItemUse), "MOON");
@@ -186,6 +187,13 @@ TEST_F(LobbyHudTest, WithTheLastWeightBoughtTheBuyButtonAndNextWeightFramesHideA
     hud->ActiveUiLobby(true);
     EXPECT_FALSE(FrameShown(hud->iconItemBuy)) << "showing the HUD's main elements keeps the frames hidden";
     EXPECT_FALSE(FrameShown(hud->iconItemQueue));
+    EXPECT_FALSE(hud->btnBuyVideo->gameObject()->activeSelf());
+
+    const int gems = GameManager::Instance->Profile.GetGem();
+    hud->OnClickBuyVideo();
+    Frames(300);  // longer than an advert
+    EXPECT_EQ(GameManager::Instance->Profile.GetGem(), gems) << "no advert is asked for a weight there is not";
+    EXPECT_EQ(Data().GetDataIdItemWeight(), 52);
 }
 
 TEST_F(LobbyHudTest, TheBuyButtonLooksAffordableExactlyWhenTheFigureCanPayTheNextWeight) {
