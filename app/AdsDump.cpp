@@ -52,11 +52,12 @@ Json Requests() {
     Json list = Json::array();
     if (!game::AdManager::Instance) return list;
     const auto& shows = sdk::AdsSdk::Shows();
-    std::size_t shown = 0;
+    std::size_t shown = 0;  // requests that showed an advert, matched to the shows in order; the oldest may be gone
     for (const auto& request : game::AdManager::Instance->Requests()) {
         const bool showsAdvert = request.status == game::RewardAdStatus::ShowVideoReward ||
                                  request.status == game::RewardAdStatus::ShowInterstitialReward;
-        const sdk::AdShow* show = showsAdvert && shown < shows.size() ? &shows[shown] : nullptr;
+        const bool kept = shown >= shows.dropped() && shown - shows.dropped() < shows.size();
+        const sdk::AdShow* show = showsAdvert && kept ? &shows[shown - shows.dropped()] : nullptr;
         if (showsAdvert) ++shown;
         Json entry = {{"placement", request.placement},
                       {"status", game::ToString(request.status)},

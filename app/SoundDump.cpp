@@ -51,7 +51,10 @@ Json Vibrations(GameHost&) {
     Json pulses = Json::array();
     for (const engine::VibrationPulse& pulse : engine::AndroidVibrator::Pulses())
         pulses.push_back({{"frame", pulse.frame}, {"time", static_cast<float>(pulse.time)}, {"milliseconds", pulse.milliseconds}});
-    return {{"allowed", game::Vibra::IsVibrationAllowed()}, {"count", pulses.size()}, {"pulses", pulses}};
+    // The recent pulses, and a count of all.
+    return {{"allowed", game::Vibra::IsVibrationAllowed()},
+            {"count", engine::AndroidVibrator::Pulses().total()},
+            {"pulses", pulses}};
 }
 
 }  // namespace

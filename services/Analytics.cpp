@@ -9,8 +9,8 @@ namespace {
 
 constexpr const char* kFirstUseJoystick = "first_use_joystik";
 
-std::vector<AnalyticsEvent>& Events() {
-    static std::vector<AnalyticsEvent> events;
+engine::RecentLog<AnalyticsEvent>& Events() {
+    static engine::RecentLog<AnalyticsEvent> events;
     return events;
 }
 
@@ -34,6 +34,6 @@ void Analytics::LogEndGameWin(int lvl) { Events().push_back({fmt::format("level_
 
 void Analytics::LogEndGameLose(int lvl) { Events().push_back({fmt::format("level_lose_{:03}", lvl), {}}); }
 
-const std::vector<AnalyticsEvent>& Analytics::RecordedEvents() { return Events(); }
+const engine::RecentLog<AnalyticsEvent>& Analytics::RecordedEvents() { return Events(); }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/RecentLog.h"
+
 namespace game {
 
 // One event handed to the analytics SDK, with its parameters in order.
@@ -30,8 +32,8 @@ public:
     static void LogEndGameWin(int lvl);
     static void LogEndGameLose(int lvl);
 
-    // Every event sent in this run, oldest first.
-    static const std::vector<AnalyticsEvent>& RecordedEvents();
+    // The recent events sent in this run, oldest first, and a count of all.
+    static const engine::RecentLog<AnalyticsEvent>& RecordedEvents();
 };
 
 }  // namespace game

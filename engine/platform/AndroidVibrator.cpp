@@ -4,8 +4,8 @@
 
 namespace engine {
 namespace {
-std::vector<VibrationPulse>& Recorded() {
-    static std::vector<VibrationPulse> pulses;
+RecentLog<VibrationPulse>& Recorded() {
+    static RecentLog<VibrationPulse> pulses;
     return pulses;
 }
 }  // namespace
@@ -20,7 +20,7 @@ void AndroidVibrator::Vibrate(std::int64_t milliseconds) {
     Recorded().push_back({runtime ? runtime->clock.frameCount : 0, runtime ? runtime->clock.time : 0.0, milliseconds});
 }
 
-const std::vector<VibrationPulse>& AndroidVibrator::Pulses() { return Recorded(); }
+const RecentLog<VibrationPulse>& AndroidVibrator::Pulses() { return Recorded(); }
 
 void AndroidVibrator::Reset() { Recorded().clear(); }
 

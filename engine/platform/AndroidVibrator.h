@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/RecentLog.h"
+
 namespace engine {
 
 // One pulse asked of the vibrator: when (frame and scaled time, 0 with no engine running) and how long.
@@ -21,8 +23,9 @@ public:
 
     void Vibrate(std::int64_t milliseconds);
 
-    static const std::vector<VibrationPulse>& Pulses();  // oldest first
-    static void Reset();                                  // forgets every pulse (tests)
+    // The recent pulses, oldest first, and a count of all.
+    static const RecentLog<VibrationPulse>& Pulses();
+    static void Reset();  // forgets every pulse (tests)
 
 private:
     AndroidVibrator() = default;

@@ -41,7 +41,7 @@ struct SdkState {
     int loadRequests = 0;
     bool reportedAvailability = false;
     bool showing = false;
-    std::vector<AdShow> shows;
+    engine::RecentLog<AdShow> shows;
     std::vector<Queued> queue;
     std::uint64_t nextOrder = 0;
 };
@@ -91,7 +91,7 @@ void ReportAvailability() {
 int NewShow(AdKind kind, std::string placement) {
     SdkState& s = State();
     AdShow show;
-    show.id = static_cast<int>(s.shows.size()) + 1;
+    show.id = static_cast<int>(s.shows.total()) + 1;
     show.kind = kind;
     show.placement = std::move(placement);
     s.shows.push_back(std::move(show));
@@ -264,6 +264,6 @@ bool AdsSdk::tracksNetworkState() { return State().trackNetworkState; }
 bool AdsSdk::hasClientSideCallbacks() { return State().clientSideCallbacks; }
 bool AdsSdk::isPaused() { return State().paused; }
 int AdsSdk::interstitialLoadRequests() { return State().loadRequests; }
-const std::vector<AdShow>& AdsSdk::Shows() { return State().shows; }
+const engine::RecentLog<AdShow>& AdsSdk::Shows() { return State().shows; }
 
 }  // namespace sdk

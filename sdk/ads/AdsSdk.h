@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentLog.h"
 #include "sdk/ads/AdShow.h"
 #include "sdk/ads/AdsEvents.h"
 #include "sdk/ads/AdsMode.h"
@@ -56,7 +57,8 @@ public:
     static bool hasClientSideCallbacks();
     static bool isPaused();
     static int interstitialLoadRequests();
-    static const std::vector<AdShow>& Shows();  // oldest first
+    // The recent shows, oldest first, and a count of all (numbered from 1 in that order).
+    static const engine::RecentLog<AdShow>& Shows();
 };
 
 }  // namespace sdk
