@@ -104,13 +104,16 @@ TEST(PlayInTerminal, PipedOutputPrintsTheViewAndRunsTypedCommands) {
     EXPECT_THAT(run.out, Not(HasSubstr("\x1b["))) << "no terminal codes when the output is not a terminal";
 }
 
-// Input keeps coming after quit; nothing may read it once the front end is gone.
+// Input keeps coming after quit; nothing may read it once the front end is gone. A reader that
+// outlives it shows up only in some runs, so there are a few.
 TEST(PlayInTerminal, QuitWithMoreInputPendingEndsCleanly) {
     e2e::TempFolder data("play-flood");
-    const e2e::RunResult run = e2e::PlayGymgame("printf 'quit\\n'; yes ui | head -200000", data.path(), true);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.err, Not(HasSubstr("AddressSanitizer")));
-    EXPECT_THAT(run.err, Not(HasSubstr("runtime error")));
+    for (int run = 0; run < 4; ++run) {
+        const e2e::RunResult play = e2e::PlayGymgame("printf 'quit\\n'; yes ui | head -200000", data.path(), true);
+        EXPECT_EQ(play.exitCode, 0) << play.err;
+        EXPECT_THAT(play.err, Not(HasSubstr("AddressSanitizer")));
+        EXPECT_THAT(play.err, Not(HasSubstr("runtime error")));
+    }
 }
 
 }  // namespace
