@@ -3,19 +3,19 @@
 #include "battles/MobManager.h"
 #include "content/scenes/PlayScene.h"
 #include "content/scenes/Zones.h"
+#include "content/templates/PlayerTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "framework/SceneIndex.h"
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/CamDollyTrackController.h"
-#include "gameplay/Player.h"
 
 namespace game {
 namespace {
 
 void BuildOpenWorldScene(engine::Scene&) {
     PlayScene scene = BuildPlayScene(TypeMap::MapAll);
-    scene.controller->player = engine::GameObject::Create("Player")->AddComponent<Player>();
+    BuildWorldPlayer(scene);
     scene.controller->mobManager = engine::GameObject::Create("MobManager")->AddComponent<MobManager>();
     engine::GameObject::Create("CamDollyTrackController")->AddComponent<CamDollyTrackController>();
     BuildOpenWorldZones(scene);

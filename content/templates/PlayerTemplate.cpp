@@ -191,16 +191,32 @@ void RegisterPlayerTemplates() {
     RegisterWeightTemplates();
 }
 
+namespace {
+
+// The figure from its template under `parent`, handed to the scene's controller.
+Player* BuildFigure(const PlayScene& scene, Transform* parent) {
+    GameObject* figure = engine::Object::Instantiate(engine::Resources::Load(kPlayerPath), parent);
+    Player* player = figure ? figure->GetComponent<Player>() : nullptr;
+    if (!player) {
+        engine::Debug::LogError(fmt::format("No player figure template at {}", kPlayerPath));
+        return nullptr;
+    }
+    if (scene.controller) scene.controller->player = player;
+    return player;
+}
+
+}  // namespace
+
 Player* BuildGymPlayer(const PlayScene& scene) {
     Transform* root = GameObject::Create("Gym")->transform();
-    GameObject* figure = engine::Object::Instantiate(engine::Resources::Load(kPlayerPath), root);
-    Player* player = figure ? figure->GetComponent<Player>() : nullptr;
+    Player* player = BuildFigure(scene, root);
     if (!player) return nullptr;
     BuildGymHud(root);
     BuildHeightMarkers(*player, root);
     BuildCameras(*player, root);
-    if (scene.controller) scene.controller->player = player;
     return player;
 }
+
+Player* BuildWorldPlayer(const PlayScene& scene) { return BuildFigure(scene, GameObject::Create("World")->transform()); }
 
 }  // namespace game

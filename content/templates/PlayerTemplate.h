@@ -14,7 +14,10 @@ struct PlayScene;
 //   counter, sale label, height and record labels, spawn anchor of the gain texts), handed to the
 //   game manager and the lobby HUD where they have none.
 void RegisterPlayerTemplates();
-// Builds the gym's figure into the scene being loaded; returns it.
+// Builds the gym's figure into the scene being loaded and gives it to the scene's controller;
+// returns it (null without the figure template).
 Player* BuildGymPlayer(const PlayScene& scene);
+// The open world's figure: the same template, without the gym's controls and cameras.
+Player* BuildWorldPlayer(const PlayScene& scene);
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/AndroidVibrator.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/DataSize.h"
 #include "framework/GameManager.h"
 #include "framework/LevelManager.h"
 #include "framework/PlayerDataManager.h"
@@ -118,6 +119,23 @@ TEST_F(LobbyHudTest, EveryMapArrangesTheHudTheGateAndTheJoystickItsOwnWay) {
         EXPECT_EQ(Shown(hud->iconItemUse), expected.weightInUse);
         EXPECT_EQ(Controller()->isInGame, expected.inGame);
     }
+}
+
+TEST_F(LobbyHudTest, TheOpenWorldShowsTheSavedBodyOnTheGymsFigure) {
+    DataSize record;
+    record.size = 3.0f;
+    record.indexModel = 2;
+    PlayerPrefs::SetString("DataSize", record.ToJson());
+    Boot();
+    SwitchTo(&GameManager::LoadSceneAll, TypeMap::MapAll);
+    Player* figure = Figure();
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->indexRobBig, 2);
+    ASSERT_EQ(figure->skinnedMeshRobBig.size(), static_cast<std::size_t>(Human::kVariants));
+    EXPECT_TRUE(figure->skinnedMeshRobBig[2]->gameObject()->activeInHierarchy()) << "the saved variant is the one shown";
+    EXPECT_FALSE(figure->skinnedMeshRobBig[0]->gameObject()->activeInHierarchy());
+    for (const auto& entry : engine::Debug::Entries())
+        EXPECT_EQ(entry.message.find("has no model variant"), std::string::npos) << entry.message;
 }
 
 TEST_F(LobbyHudTest, TheBattleMapStartsItsPumpBattleAndAnotherLobbyEntryOnlyEndsThePumpPhase) {
