@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
+#include "battles/TypeShowBuff.h"
 #include "engine/render/Texture.h"
 #include "framework/GameFSM.h"
 #include "framework/LevelConstraint.h"
@@ -98,6 +99,7 @@ public:
     bool isChangeMapMatching = false;
     bool isRevive = false;
     bool isReviveRacing = false;
+    TypeShowBuff typeBuffReiveRacing = TypeShowBuff::X2_Balloon;  // the lose screen's boost for a race revive
     std::string moneyEndGame = "0";
     std::vector<TextureSkin> skins;
     std::vector<std::string> nameAi;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "battles/UiBattleTime.h"
+#include "battles/UiShowBuff.h"
 #include "engine/core/Debug.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
@@ -99,7 +101,10 @@ void UiController::OpenUiUpgrade(bool isShow) {
 
 void UiController::OpenUiRacing(bool isShow) { SetActive(UiRacing, isShow, "UiRacing"); }
 
-void UiController::OpenUiBattleTime(float /*time*/, bool /*isBattle*/) { SetActive(UiBattleTime, true, "UiBattleTime"); }
+void UiController::OpenUiBattleTime(float time, bool isBattle) {
+    if (game::UiBattleTime* clock = game::UiBattleTime::Find()) clock->SetBattleTime(time, isBattle);
+    SetActive(UiBattleTime, true, "UiBattleTime");
+}
 
 void UiController::OpenPopUp(bool isShow, int index) {
     if (isShow) PlaySound(SoundManager::GameSound::PopUp);
@@ -147,7 +152,10 @@ void UiController::UnloadCooldown() {
         if (icon) icon->SetActive(false);
 }
 
-void UiController::OpenUiShowBuff(bool isShow) { SetActive(UiShowBuff, isShow, "UiShowBuff"); }
+void UiController::OpenUiShowBuff(bool isShow) {
+    SetActive(UiShowBuff, isShow, "UiShowBuff");
+    if (game::UiShowBuff* picker = game::UiShowBuff::Find()) picker->SetInitPump();
+}
 
 void UiController::ShowUiGacha(bool isShow, NpcGacha* /*npcGacha*/) { SetActive(uigacha, isShow, "uigacha"); }
 

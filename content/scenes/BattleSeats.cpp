@@ -5,15 +5,17 @@
 #include <fmt/format.h>
 
 #include "battles/AiPlayer.h"
-#include "battles/PumpBalloon.h"
+#include "content/scenes/BotBodies.h"
 #include "content/scenes/PlayScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/render/DollyPath.h"
+#include "engine/render/TrackedDolly.h"
+#include "engine/render/VirtualCamera.h"
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/Player.h"
+#include "gameplay/SetCameraBattle.h"
 
 namespace game {
 namespace {
@@ -25,45 +27,26 @@ constexpr int kBots = 5;
 constexpr int kSlots = kBots + 1;
 constexpr float kSeatSpacing = 4.0f;
 constexpr float kStartLineZ = 12.0f;
-const Vector3 kLabels{0, 2.8f, 0};
+const Vector3 kCameraBehind{0, 3.0f, -6.0f};
 
-// The pump under a figure, with one name and one CP label per model variant.
-PumpBalloon* AddPump(Human& figure, bool isPlayer) {
-    GameObject* object = GameObject::Create("PumpBalloon", figure.transform());
-    auto* pump = object->AddComponent<PumpBalloon>();
-    pump->human = &figure;
-    pump->isPlayer = isPlayer;
-    pump->pos = GameObject::Create("posInitBalloon", object->transform())->transform();
-    pump->posTargetCam = GameObject::Create("cameraObj", object->transform())->transform();
-    GameObject* labels = GameObject::Create("objCanvas", object->transform());
-    labels->transform()->SetLocalPosition(kLabels);
-    for (int i = 0; i < Human::kVariants; ++i) {
-        pump->txtNames.emplace_back(GameObject::Create(fmt::format("txtName{}", i), labels->transform())->AddComponent<engine::Text>());
-        pump->txtPowers.emplace_back(GameObject::Create(fmt::format("txtPower{}", i), labels->transform())->AddComponent<engine::Text>());
+// The battle camera over the seats, and the walk's camera on a dolly path per slot from the seat
+// to the start line; the player's battle figure is the walker.
+void BuildWalkCameras(BalloonRacingController& controller, Transform* root) {
+    auto* battle = GameObject::Create("cameraBattle", root)->AddComponent<SetCameraBattle>();
+    battle->obj = battle->transform();
+    controller.cameraBattle = battle;
+    GameObject* walk = GameObject::Create("cameraWalk", root);
+    controller.cameraWalk = walk->AddComponent<engine::VirtualCamera>();
+    walk->AddComponent<engine::TrackedDolly>();
+    walk->SetActive(false);
+    controller.objCam = walk;
+    for (std::size_t slot = 0; slot < controller.posHumanBattle.size(); ++slot) {
+        auto* track = GameObject::Create(fmt::format("path{}", slot), root)->AddComponent<engine::DollyPath>();
+        const Vector3 seat = controller.posHumanBattle[slot];
+        track->waypoints = {seat + kCameraBehind, controller.posRacing[slot].pos + kCameraBehind};
+        controller.path.emplace_back(track);
     }
-    return pump;
-}
-
-// A bot body with its four model variants.
-AiPlayer* BuildBot(int index, Transform* parent) {
-    GameObject* root = GameObject::Create(fmt::format("aiPlayerBattle{}", index), parent);
-    auto* bot = root->AddComponent<AiPlayer>();
-    for (int i = 0; i < Human::kVariants; ++i) {
-        GameObject* variant = GameObject::Create(fmt::format("RobBig{}", i), root->transform());
-        bot->animtorRobBigs.emplace_back(variant->AddComponent<engine::Animator>());
-        auto* body = GameObject::Create("Body", variant->transform())->AddComponent<engine::SkinnedMeshRenderer>();
-        body->mesh = fmt::format("body_robbig_{}", i);
-        if (i == 1) body->blendShapeNames = {"Bulk"};
-        bot->skinnedMeshRobBig.emplace_back(body);
-        bot->posCreateWings.emplace_back(GameObject::Create("Wing", variant->transform())->transform());
-        variant->SetActive(i == 0);
-    }
-    bot->animatorUse = bot->animtorRobBigs.front();
-    bot->skinnedMesh = bot->skinnedMeshRobBig.front();
-    bot->isGymer = false;
-    AddPump(*bot, false);
-    root->SetActive(false);
-    return bot;
+    if (controller.playerBattle) controller.characterLookat = controller.playerBattle->transform();
 }
 
 }  // namespace
@@ -75,15 +58,24 @@ void BuildBattleSeats(const PlayScene& scene) {
     GameObject* figure = engine::Object::Instantiate(engine::Resources::Load("Characters/Player"), root);
     if (Player* player = figure ? figure->GetComponent<Player>() : nullptr) {
         figure->name = "playerBattle";
-        AddPump(*player, true);
+        BuildPump(*player, true);
         controller->playerBattle = player;
     }
-    for (int i = 0; i < kBots; ++i) controller->aiPlayerBattles.emplace_back(BuildBot(i, root));
+    // The bots play the figure's animator content.
+    const Player* player = controller->playerBattle.get();
+    const engine::Animator* animator = player && !player->animtorRobBigs.empty() ? player->animtorRobBigs.front().get() : nullptr;
+    const auto figureAnimator = animator ? animator->runtimeAnimatorController() : nullptr;
+    for (int i = 0; i < kBots; ++i) {
+        AiPlayer* bot = BuildBot(fmt::format("aiPlayerBattle{}", i), root, figureAnimator);
+        BuildPump(*bot, false);
+        controller->aiPlayerBattles.emplace_back(bot);
+    }
     for (int slot = 0; slot < kSlots; ++slot) {
         const float x = (static_cast<float>(slot) - (kSlots - 1) / 2.0f) * kSeatSpacing;
         controller->posHumanBattle.push_back({x, 0, 0});
         controller->posRacing.push_back({{x, 0, kStartLineZ}, false});
     }
+    BuildWalkCameras(*controller, root);
     GameObject* crowd = GameObject::Create("peopleBattle", root);
     crowd->SetActive(false);
     controller->peopleBattle = crowd;

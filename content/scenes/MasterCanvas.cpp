@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "content/scenes/BattleHud.h"
 #include "content/scenes/MatchingScreen.h"
 #include "content/scenes/SceneLayout.h"
 #include "engine/core/GameObject.h"
@@ -143,6 +144,7 @@ UiController* BuildMasterCanvas() {
     registry->PopupChestKey = BuildStandIn<UICanvasPopup>("PopupChestKey", parent);
     registry->LuckyWheel = BuildStandIn<UICanvasPopup>("LuckyWheel", parent);
     BuildMatchingScreen(*registry, parent);
+    BuildBattleHud(*registry, parent);
     registry->Loading = BuildLoading(parent);
     return registry;
 }
