@@ -31,6 +31,7 @@
 #include "screens/UiController.h"
 #include "screens/UiHighScore.h"
 #include "screens/UiMainLobby.h"
+#include "screens/UiSwitch.h"
 
 namespace game {
 
@@ -38,18 +39,6 @@ namespace {
 
 constexpr float kHeightCountSeconds = 0.3f;
 constexpr float kFadedAlpha = 50.0f / 255.0f;
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* shown = label.get()) shown->text = text;
-}
-
-void SetShown(const engine::Ref<engine::Text>& label, bool shown) {
-    if (engine::Text* text = label.get()) text->gameObject()->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Image>& image, bool shown) {
-    if (engine::Image* picture = image.get()) picture->gameObject()->SetActive(shown);
-}
 
 void SetColor(const engine::Ref<engine::Image>& image, const engine::Color& color) {
     if (engine::Image* picture = image.get()) picture->color = color;
@@ -102,7 +91,7 @@ void Player::Init() {
     if (objFt) {
         if (engine::Transform* parent = objFt->parent()) parent->SetLocalScale(transform()->localScale());
         tmpFt = GetHighScore();
-        if (uiMainLobby) SetText(uiMainLobby->txtHighScore, HeightText::Label(tmpFt));
+        if (uiMainLobby) UiSwitch::SetText(uiMainLobby->txtHighScore, HeightText::Label(tmpFt));
         SetUiHighScore(tmpFt);
     }
 }
@@ -167,7 +156,7 @@ void Player::SetUpGymBody() {
         if (gateway && gateway->DataTextureSkin) ChangeSkin(gateway->DataTextureSkin->GetSkin(DataTextureSkin::kDefaultSkin));
     }
     _numberFt = record.highScoreTarget;
-    if (uiMainLobby) SetText(uiMainLobby->txtHighScoreRecord1, HeightText::RecordLabel(_numberFt));
+    if (uiMainLobby) UiSwitch::SetText(uiMainLobby->txtHighScoreRecord1, HeightText::RecordLabel(_numberFt));
 }
 
 void Player::SetUpTravelBody() {
@@ -249,8 +238,8 @@ void Player::ScaleLifting() {
 void Player::ShowMuscle() {
     if (!uiMainLobby) return;
     const std::string counter = Calculation::FormatValue(_muscle);
-    SetText(uiMainLobby->txtNumberMuscle, counter);
-    SetText(uiMainLobby->txtGetMoney, "Get " + counter);
+    UiSwitch::SetText(uiMainLobby->txtNumberMuscle, counter);
+    UiSwitch::SetText(uiMainLobby->txtGetMoney, "Get " + counter);
 }
 
 void Player::ShowMuscleUp(const std::string& number) {
@@ -416,8 +405,8 @@ void Player::Sell(const std::string& newMoney) {
     idSkinNoob = equipped;
     ResetDisplay();
     if (uiMainLobby) {
-        SetText(uiMainLobby->txtNumberMuscle, "0");
-        SetText(uiMainLobby->txtGetMoney, "Get 0");
+        UiSwitch::SetText(uiMainLobby->txtNumberMuscle, "0");
+        UiSwitch::SetText(uiMainLobby->txtGetMoney, "Get 0");
         if (uiMainLobby->btnSellX3) uiMainLobby->btnSellX3->gameObject()->SetActive(false);
     }
     SetMoney(newMoney);
@@ -513,8 +502,8 @@ float Player::GetHighScore() const {
 
 void Player::WriteHeight(float ft) {
     if (!uiMainLobby) return;
-    SetText(uiMainLobby->txtHighScore, HeightText::Label(ft));
-    SetText(uiMainLobby->txtHighScoreRecord, HeightText::RecordLabel(ft));
+    UiSwitch::SetText(uiMainLobby->txtHighScore, HeightText::Label(ft));
+    UiSwitch::SetText(uiMainLobby->txtHighScoreRecord, HeightText::RecordLabel(ft));
 }
 
 void Player::SetHighScore() {
@@ -541,15 +530,15 @@ void Player::SetUiHighScore(float high) {
     const engine::Vector3 point = WorldPosition(pointHighScore);
     if (high >= _numberFt) {
         _numberFt = high;
-        SetShown(uiMainLobby->imgHighScoreRecord, false);
-        SetShown(uiMainLobby->txtHighScore, false);
-        SetShown(uiMainLobby->txtHighScoreRecord, true);
+        UiSwitch::SetShown(uiMainLobby->imgHighScoreRecord, false);
+        UiSwitch::SetShown(uiMainLobby->txtHighScore, false);
+        UiSwitch::SetShown(uiMainLobby->txtHighScoreRecord, true);
         SetColor(uiMainLobby->imgHighScore, engine::Color(0, 1, 0, 1));
         pointHighScoreRecord = {point.x, highReal, point.z};
     } else {
-        SetShown(uiMainLobby->imgHighScoreRecord, true);
-        SetShown(uiMainLobby->txtHighScore, true);
-        SetShown(uiMainLobby->txtHighScoreRecord, false);
+        UiSwitch::SetShown(uiMainLobby->imgHighScoreRecord, true);
+        UiSwitch::SetShown(uiMainLobby->txtHighScore, true);
+        UiSwitch::SetShown(uiMainLobby->txtHighScoreRecord, false);
         SetColor(uiMainLobby->imgHighScore, engine::Color(1, 1, 1, kFadedAlpha));
     }
 }
@@ -580,13 +569,13 @@ void Player::ResetDisplay() {
     tweenerFt.Pause();
     tmpFt = HeightText::kSlimHeight;
     if (uiMainLobby) {
-        SetText(uiMainLobby->txtHighScoreRecord1, HeightText::RecordLabel(_numberFt));
-        SetShown(uiMainLobby->txtHighScoreRecord, false);
+        UiSwitch::SetText(uiMainLobby->txtHighScoreRecord1, HeightText::RecordLabel(_numberFt));
+        UiSwitch::SetShown(uiMainLobby->txtHighScoreRecord, false);
         if (uiMainLobby->txtHighScore) uiMainLobby->txtHighScore->color = engine::Color::white();
         SetColor(uiMainLobby->imgHighScore, engine::Color(1, 1, 1, kFadedAlpha));
-        SetShown(uiMainLobby->imgHighScoreRecord, true);
-        SetText(uiMainLobby->txtHighScore, std::string(HeightText::kSlimLabel));
-        SetShown(uiMainLobby->txtHighScore, true);
+        UiSwitch::SetShown(uiMainLobby->imgHighScoreRecord, true);
+        UiSwitch::SetText(uiMainLobby->txtHighScore, std::string(HeightText::kSlimLabel));
+        UiSwitch::SetShown(uiMainLobby->txtHighScore, true);
     }
     if (uiHighScoreRecord) uiHighScoreRecord->SetHighScore(pointHighScoreRecord, tmpFt, _numberFt);
 }

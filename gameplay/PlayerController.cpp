@@ -19,6 +19,7 @@
 #include "screens/Tutorial.h"
 #include "screens/TutorialStep.h"
 #include "screens/UiController.h"
+#include "screens/UiSwitch.h"
 
 namespace game {
 namespace {
@@ -44,10 +45,6 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
         velocity = 0.0f;
     }
     return output;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.get()) target->SetActive(shown);
 }
 
 // The figure's look once it leaves the machine: the equipped skin, or the default one with its face.
@@ -96,7 +93,7 @@ void PlayerController::Update() {
     if (engine::CharacterController* body = character.get(); body && body->isActiveAndEnabled())
         body->SimpleMove(moveDir * speed);
     SetRun(true);
-    if (UiController* screens = GameManager::Screens()) SetShown(screens->popupInfoPk, false);
+    if (UiController* screens = GameManager::Screens()) UiSwitch::SetActive(screens->popupInfoPk, false);
 }
 
 void PlayerController::OnTriggerEnter(engine::Collider* other) {
@@ -132,12 +129,12 @@ void PlayerController::ExitZone() {
         figure->SetModel(0, true);
         PutOnEquippedSkin(*figure);
     }
-    SetShown(objUI, true);
+    UiSwitch::SetActive(objUI, true);
     if (figure) {
         const std::size_t variant = static_cast<std::size_t>(std::max(0, figure->indexRobBig));
         if (variant < figure->itemWeights.size()) {
-            SetShown(figure->itemWeights[variant], false);
-            SetShown(figure->itemWeights2[variant], false);
+            UiSwitch::SetActive(figure->itemWeights[variant], false);
+            UiSwitch::SetActive(figure->itemWeights2[variant], false);
         }
         figure->SetEnabled(false);
     }
@@ -166,7 +163,7 @@ void PlayerController::ArriveOutside() {
     if (tutorial_step::IsDone(tutorial_step::kFirstMatch)) return;
     const LevelManager* level = LevelManager::Instance();
     const BalloonRacingController* mode = level ? level->balloonRacing.get() : nullptr;
-    if (mode && mode->objZones.size() > kZoneToPlay) SetShown(mode->objZones[kZoneToPlay], true);
+    if (mode && mode->objZones.size() > kZoneToPlay) UiSwitch::SetActive(mode->objZones[kZoneToPlay], true);
 }
 
 // A hidden joystick has not registered its name yet, so the registry's control is asked first.

@@ -27,6 +27,7 @@
 #include "screens/Tutorial.h"
 #include "screens/TutorialStep.h"
 #include "screens/UiController.h"
+#include "screens/UiSwitch.h"
 #include "screens/UiWin.h"
 #include "services/AdManager.h"
 #include "services/WaitingCanvas.h"
@@ -64,22 +65,6 @@ void AddGems(int amount) {
     if (GameManager* manager = Manager()) manager->Profile.AddGem(amount, "video");
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool value) {
-    if (object) object->SetActive(value);
-}
-
-template <class T>
-void SetShown(const engine::Ref<T>& component, bool value) {
-    if (component) component->gameObject()->SetActive(value);
-}
-
-// The element's frame: the object it sits in.
-template <class T>
-void SetFrameShown(const engine::Ref<T>& component, bool value) {
-    if (!component) return;
-    if (engine::Transform* frame = component->transform()->parent()) frame->gameObject()->SetActive(value);
-}
-
 // The frame and the frame's parent.
 template <class T>
 void ShowFrameAndParent(const engine::Ref<T>& component) {
@@ -90,13 +75,9 @@ void ShowFrameAndParent(const engine::Ref<T>& component) {
     if (engine::Transform* group = frame->parent()) group->gameObject()->SetActive(true);
 }
 
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->text = text;
-}
-
 void SetJoystickShown(bool shown) {
     UiController* ui = GameManager::Screens();
-    if (ui) SetActive(ui->joystickControl, shown);
+    if (ui) UiSwitch::SetActive(ui->joystickControl, shown);
 }
 
 std::string Upper(std::string text) {
@@ -141,7 +122,7 @@ void UiMainLobby::Start() {
     Bind(btnHome, &UiMainLobby::OnClickHome);
     Bind(btnLifting, &UiMainLobby::OnClickLifting);
     Bind(btnPlay, &UiMainLobby::OnClickPlayLobby);
-    if (Data()) SetText(txtNumberMuscle, Data()->GetDataMuscle());
+    if (Data()) UiSwitch::SetText(txtNumberMuscle, Data()->GetDataMuscle());
     if (imgHighScoreRecord) rectHighScoreRecord = imgHighScoreRecord->rectTransform();
 }
 
@@ -160,10 +141,10 @@ void UiMainLobby::Show(bool isShown, bool isHideMain) {
         isInitItemUpgrade = true;
     }
     if (!isShow) {
-        SetShown(btnHide, false);
+        UiSwitch::SetShown(btnHide, false);
         return;
     }
-    SetShown(btnGift, IsShowGift());
+    UiSwitch::SetShown(btnGift, IsShowGift());
 }
 
 // ---- Arrangement ----
@@ -185,16 +166,16 @@ void UiMainLobby::ChangeUiZone(TypeMap typeMap) {
         }
         case TypeMap::Lifting:
             SetJoystickShown(false);
-            SetShown(btnPush, false);
+            UiSwitch::SetShown(btnPush, false);
             CheckTut();
-            SetActive(objTxt, tutorial_step::IsDone(tutorial_step::kTapToLift));
+            UiSwitch::SetActive(objTxt, tutorial_step::IsDone(tutorial_step::kTapToLift));
             if (!isInit) {
                 isInit = true;
                 SetHighScoreTarget();
             }
             return;
         case TypeMap::MapAll:
-            if (GameManager* manager = Manager()) SetShown(manager->btnWeightLifting, false);
+            if (GameManager* manager = Manager()) UiSwitch::SetShown(manager->btnWeightLifting, false);
             ActiveUiLobby(false);
             return;
         case TypeMap::Matching:
@@ -204,16 +185,16 @@ void UiMainLobby::ChangeUiZone(TypeMap typeMap) {
 
 void UiMainLobby::ActiveUiMapTycoon(bool isValue) {
     SetJoystickShown(true);
-    SetShown(btnShopGacha, true);
-    SetShown(btnBattle, false);
-    if (BalloonRacingController* controller = Controller(); controller && controller->isShow_Icon_Gem) SetShown(btnGems, true);
-    for (const auto& element : objUiMapTycoon) SetActive(element, isValue);
+    UiSwitch::SetShown(btnShopGacha, true);
+    UiSwitch::SetShown(btnBattle, false);
+    if (BalloonRacingController* controller = Controller(); controller && controller->isShow_Icon_Gem) UiSwitch::SetShown(btnGems, true);
+    for (const auto& element : objUiMapTycoon) UiSwitch::SetActive(element, isValue);
 }
 
 void UiMainLobby::ActiveUiLobby(bool isActive) {
-    for (const auto& element : uiActive) SetActive(element, isActive);
+    for (const auto& element : uiActive) UiSwitch::SetActive(element, isActive);
     if (IsLastWeightBought()) HideBuyParts();
-    if (!tutorial_step::IsDone(tutorial_step::kBattleButton)) SetShown(btnHome, false);
+    if (!tutorial_step::IsDone(tutorial_step::kBattleButton)) UiSwitch::SetShown(btnHome, false);
 }
 
 // ---- Weight panel ----
@@ -232,23 +213,23 @@ void UiMainLobby::SetShowItem(const DataMuscleUp& dataMuscle, const DataUpgrade*
         const DataMuscleUp::ItemWeight& next = dataMuscle.GetItemWeight(index + 1);
         ShowIcon(iconItemBuy, next);
         if (count == index + 2)
-            SetFrameShown(iconItemQueue, false);
+            UiSwitch::SetParentShown(iconItemQueue, false);
         else
             ShowIcon(iconItemQueue, dataMuscle.GetItemWeight(index + 2));
-        SetText(txtNameItemBuy, Upper(next.nameItem));
-        SetText(txtNumberCoinBuy, Calculation::FormatValue(next.moneyBuy));
+        UiSwitch::SetText(txtNameItemBuy, Upper(next.nameItem));
+        UiSwitch::SetText(txtNumberCoinBuy, Calculation::FormatValue(next.moneyBuy));
         ShowIcon(iconItemUse, used);
-        SetText(txtNumberMuscleUp, Calculation::FormatValue(Calculation::MultiplyDecimal(next.numberMuscleUp, factor)));
-        SetText(txtNameItemUse, Upper(used.nameItem));
+        UiSwitch::SetText(txtNumberMuscleUp, Calculation::FormatValue(Calculation::MultiplyDecimal(next.numberMuscleUp, factor)));
+        UiSwitch::SetText(txtNameItemUse, Upper(used.nameItem));
     } else {
         HideBuyParts();
         ShowIcon(iconItemUse, used);
-        SetText(txtNameItemUse, Upper(used.nameItem));
-        SetText(txtNumberMuscleUp, Calculation::FormatValue(Calculation::MultiplyDecimal(used.numberMuscleUp, factor)));
+        UiSwitch::SetText(txtNameItemUse, Upper(used.nameItem));
+        UiSwitch::SetText(txtNumberMuscleUp, Calculation::FormatValue(Calculation::MultiplyDecimal(used.numberMuscleUp, factor)));
     }
     const std::string gain = Calculation::MultiplyDecimal(used.numberMuscleUp, factor);
     if (GameManager* manager = Manager()) manager->moneyEndGame = gain;
-    SetText(txtNumberMuscleUpUse, Calculation::FormatValue(gain));
+    UiSwitch::SetText(txtNumberMuscleUpUse, Calculation::FormatValue(gain));
     if (index >= count - 1) {
         if (Player* figure = GymFigure()) {
             figure->indexItem = inUse;
@@ -265,10 +246,10 @@ bool UiMainLobby::IsLastWeightBought() const {
 }
 
 void UiMainLobby::HideBuyParts() {
-    SetShown(btnBuy, false);
-    SetShown(btnBuyVideo, false);
-    SetFrameShown(iconItemQueue, false);
-    SetFrameShown(iconItemBuy, false);
+    UiSwitch::SetShown(btnBuy, false);
+    UiSwitch::SetShown(btnBuyVideo, false);
+    UiSwitch::SetParentShown(iconItemQueue, false);
+    UiSwitch::SetParentShown(iconItemBuy, false);
 }
 
 void UiMainLobby::UpdateUi() {
@@ -302,7 +283,7 @@ void UiMainLobby::CheckTut() {
     Player* figure = GymFigure();
     if (controller) controller->isTut = true;
     auto showTapHint = [manager] {
-        if (manager) SetActive(manager->objTxtTabGrow, true);
+        if (manager) UiSwitch::SetActive(manager->objTxtTabGrow, true);
     };
     if (!tutorial_step::IsDone(tutorial_step::kTapToLift)) {
         if (ui) ui->TutGrow();
@@ -317,7 +298,7 @@ void UiMainLobby::CheckTut() {
     if (!tutorial_step::IsDone(tutorial_step::kBuyWeight)) {
         if (ui && ui->tutorial) {
             ui->tutorial->gameObject()->SetActive(true);
-            if (static_cast<int>(ui->tutorial->tutAction.size()) > kBuyHintStep) SetActive(ui->tutorial->tutAction[kBuyHintStep], true);
+            if (static_cast<int>(ui->tutorial->tutAction.size()) > kBuyHintStep) UiSwitch::SetActive(ui->tutorial->tutAction[kBuyHintStep], true);
         }
         showTapHint();
         ShowTutBuy();
@@ -325,31 +306,31 @@ void UiMainLobby::CheckTut() {
     }
     if (!tutorial_step::IsDone(tutorial_step::kFreeDoubleHand)) {
         if (controller) controller->isTut = false;
-        SetShown(btnSellX3, false);
+        UiSwitch::SetShown(btnSellX3, false);
         showTapHint();
-        SetFrameShown(btnAutoClick, false);
-        SetShown(btnBuyVideo, false);
+        UiSwitch::SetParentShown(btnAutoClick, false);
+        UiSwitch::SetShown(btnBuyVideo, false);
         ShowTutBuy();
         // The free double-hand offer after 2 s comes with the tutorial's steps.
         return;
     }
     if (tutorial_step::IsDone(tutorial_step::kUpgrade)) {
         if (tutorial_step::IsDone(tutorial_step::kFirstWin)) {
-            SetShown(btnHome, true);
-            SetActive(objTutHome, !tutorial_step::IsDone(tutorial_step::kHomeButton));
+            UiSwitch::SetShown(btnHome, true);
+            UiSwitch::SetActive(objTutHome, !tutorial_step::IsDone(tutorial_step::kHomeButton));
         } else {
-            SetShown(btnHome, false);
+            UiSwitch::SetShown(btnHome, false);
         }
         if (controller) controller->isTut = false;
         ActiveTut(true);
         if (figure) figure->isTutSellDone = true;
-        SetShown(btnBattle, true);
+        UiSwitch::SetShown(btnBattle, true);
         ShowFrameAndParent(btnSellX3);
-        SetShown(btnAutoClick, true);
+        UiSwitch::SetShown(btnAutoClick, true);
         if (transform()->childCount() > 0) transform()->GetChild(0)->gameObject()->SetActive(true);
-        SetShown(btnPlay, true);
-        SetShown(btnRole, true);
-        SetShown(btnGift, false);
+        UiSwitch::SetShown(btnPlay, true);
+        UiSwitch::SetShown(btnRole, true);
+        UiSwitch::SetShown(btnGift, false);
         if (manager && manager->objTxtTabGrow) {
             manager->objTxtTabGrow->SetActive(true);
             if (figure) {
@@ -361,47 +342,47 @@ void UiMainLobby::CheckTut() {
                 figure->tween.Play();
             }
         }
-        if (manager) SetShown(manager->btnWeightLifting, true);
+        if (manager) UiSwitch::SetShown(manager->btnWeightLifting, true);
         return;
     }
-    if (manager) SetShown(manager->btnWeightLifting, true);
-    SetShown(btnSellX3, true);
-    SetFrameShown(btnSellX3, true);
+    if (manager) UiSwitch::SetShown(manager->btnWeightLifting, true);
+    UiSwitch::SetShown(btnSellX3, true);
+    UiSwitch::SetParentShown(btnSellX3, true);
     showTapHint();
-    SetShown(btnBuyVideo, true);
-    SetShown(btnBuy, true);
+    UiSwitch::SetShown(btnBuyVideo, true);
+    UiSwitch::SetShown(btnBuy, true);
     if (IsLastWeightBought()) HideBuyParts();
-    SetFrameShown(btnAutoClick, false);
-    SetFrameShown(btnUpgrade, false);
+    UiSwitch::SetParentShown(btnAutoClick, false);
+    UiSwitch::SetParentShown(btnUpgrade, false);
     // The upgrade hint after 5 s comes with the tutorial's steps.
     if (controller) controller->isTutUpgrade = false;
 }
 
 void UiMainLobby::ActiveTut(bool value) {
-    for (const auto& element : objTut) SetActive(element, value);
+    for (const auto& element : objTut) UiSwitch::SetActive(element, value);
 }
 
 void UiMainLobby::ShowTutSell(bool isShow) {
-    for (const auto& element : objTutSell) SetActive(element, isShow);
+    for (const auto& element : objTutSell) UiSwitch::SetActive(element, isShow);
     ShowFrameAndParent(btnSellX3);
 }
 
 void UiMainLobby::ShowTutBuy() {
-    SetShown(btnBuyVideo, false);
-    SetShown(btnSellX3, false);
-    SetFrameShown(btnBuy, true);
-    SetFrameShown(btnSellX3, true);
+    UiSwitch::SetShown(btnBuyVideo, false);
+    UiSwitch::SetShown(btnSellX3, false);
+    UiSwitch::SetParentShown(btnBuy, true);
+    UiSwitch::SetParentShown(btnSellX3, true);
 }
 
-void UiMainLobby::ShowTutUpgrade() { SetFrameShown(btnUpgrade, true); }
+void UiMainLobby::ShowTutUpgrade() { UiSwitch::SetParentShown(btnUpgrade, true); }
 
 void UiMainLobby::TutHandToPlay() {
     if (tutorial_step::IsDone(tutorial_step::kBattleButton)) {
-        SetActive(tutHandToPlay, false);
+        UiSwitch::SetActive(tutHandToPlay, false);
         return;
     }
     isTutPlay = true;
-    SetActive(tutHandToPlay, true);
+    UiSwitch::SetActive(tutHandToPlay, true);
 }
 
 // ---- Height record ----
@@ -410,8 +391,8 @@ void UiMainLobby::SetHighScoreTarget() {
     // Without a body record, a fresh record's heights.
     const DataSize record = (Data() ? Data()->GetDataSize() : std::nullopt).value_or(DataSize{});
     const float highScoreTarget = record.highScoreTarget;
-    SetText(txtHighScore, HeightText::GeneralLabel(record.highScore));
-    SetText(txtHighScoreRecord1, HeightText::RecordLabel(highScoreTarget));
+    UiSwitch::SetText(txtHighScore, HeightText::GeneralLabel(record.highScore));
+    UiSwitch::SetText(txtHighScoreRecord1, HeightText::RecordLabel(highScoreTarget));
     if (!rectHighScoreRecord && imgHighScoreRecord) rectHighScoreRecord = imgHighScoreRecord->rectTransform();
     Player* figure = GymFigure();
     if (!rectHighScoreRecord || !figure || !figure->objFt) return;
@@ -450,7 +431,7 @@ void UiMainLobby::OnClickBtnGift() {
 // Cosmetic gifts are drawn from the shop's catalogue; until it lists its items every gift pays gold.
 void UiMainLobby::OnRewardGift() {
     if (Data()) Data()->SetTimeLoginOpenGift(Helper::FormatDateTime(Helper::Now()));
-    SetShown(btnGift, false);
+    UiSwitch::SetShown(btnGift, false);
     isFistOpen = false;
     if (GameManager* manager = Manager()) manager->Profile.AddGold(engine::Random::Range(200, 1000), "gift_box");
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
@@ -516,7 +497,7 @@ void UiMainLobby::OnClickBattle() {
     if (isTutPlay) {
         tutorial_step::Record(tutorial_step::kBattleButton);
         isTutPlay = false;
-        SetActive(tutHandToPlay, false);
+        UiSwitch::SetActive(tutHandToPlay, false);
     }
     manager->LoadLevelMatching();
     if (controller) controller->isInGame = false;
@@ -549,7 +530,7 @@ void UiMainLobby::RewardAutoClick() { RewardBoost(btnAutoClick, kCooldownAutoCli
 void UiMainLobby::RewardX3Click() { RewardBoost(btnX2Click, kCooldownX3Click); }
 
 void UiMainLobby::RewardBoost(const engine::Ref<engine::Button>& button, int cooldownIcon) {
-    SetShown(button, false);
+    UiSwitch::SetShown(button, false);
     if (UiController* ui = GameManager::Screens()) ui->OpenIconCooldown(cooldownIcon);
     AddGems(kVideoGems);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayFxSound(SoundManager::GameSound::PickBuff);
@@ -573,7 +554,7 @@ void UiMainLobby::OnClickGem() {
 }
 
 void UiMainLobby::RewardGem() {
-    SetShown(btnGems, false);
+    UiSwitch::SetShown(btnGems, false);
     AddGems(engine::Random::Range(50, 100) + kVideoGems);
 }
 
@@ -585,7 +566,7 @@ void UiMainLobby::OnClickHome() {
     manager->LoadSceneAll();
     if (!tutorial_step::IsDone(tutorial_step::kHomeButton)) {
         tutorial_step::Record(tutorial_step::kHomeButton);
-        SetActive(objTutHome, false);
+        UiSwitch::SetActive(objTutHome, false);
     }
 }
 
@@ -607,12 +588,12 @@ void UiMainLobby::OnClickShopGacha() {
         ui->OpenShowUiShopGacha(true);
         ui->UnBubble();
         ui->UnPopup();
-        SetActive(ui->joystickControl, false);
-        SetActive(ui->uigacha, false);
-        SetActive(ui->popupInfoPk, false);
+        UiSwitch::SetActive(ui->joystickControl, false);
+        UiSwitch::SetActive(ui->uigacha, false);
+        UiSwitch::SetActive(ui->popupInfoPk, false);
     }
-    SetShown(btnShopGacha, false);
-    SetShown(btnBattle, false);
+    UiSwitch::SetShown(btnShopGacha, false);
+    UiSwitch::SetShown(btnBattle, false);
     ButtonSound();
 }
 

@@ -44,6 +44,12 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const La
     return label;
 }
 
+engine::Image* Backdrop(const std::string& name, engine::Transform* parent) {
+    engine::Image* image = Picture(name, parent, kFullScreen, "");
+    image->color = engine::Color(0, 0, 0, 0.6f);
+    return image;
+}
+
 engine::Button* Control(const std::string& name, engine::Transform* parent, const Layout& layout,
                         const std::string& sprite, const std::string& caption) {
     engine::GameObject* object = Picture(name, parent, layout, sprite)->gameObject();

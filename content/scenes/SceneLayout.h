@@ -25,11 +25,18 @@ struct Layout {
 
 inline constexpr Layout kFullScreen{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
+// A rectangle of `size` at `position` from its parent's centre.
+constexpr Layout Centred(engine::Vector2 position, engine::Vector2 size) {
+    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+}
+
 // A screen-space canvas laid out for the 1080 x 1920 reference screen.
 engine::Canvas* ScreenCanvas(const std::string& name, engine::Transform* parent, int sortingOrder);
 engine::GameObject* Element(const std::string& name, engine::Transform* parent, const Layout& layout);
 engine::Image* Picture(const std::string& name, engine::Transform* parent, const Layout& layout, const std::string& sprite);
 engine::Text* Label(const std::string& name, engine::Transform* parent, const Layout& layout, const std::string& text);
+// A full-screen image that dims what lies under it and takes every tap.
+engine::Image* Backdrop(const std::string& name, engine::Transform* parent);
 // A button with its image and, unless it is empty, a caption child.
 engine::Button* Control(const std::string& name, engine::Transform* parent, const Layout& layout,
                         const std::string& sprite, const std::string& caption);

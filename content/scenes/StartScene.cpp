@@ -39,7 +39,7 @@ void BuildSplash(LoadingStartManager& manager) {
 PopupGDPR* BuildPopupGDPR() {
     engine::Canvas* canvas = ScreenCanvas("PopupGDPR", nullptr, kPopupOrder);
     engine::Transform* root = canvas->transform();
-    Picture("imgBG", root, kFullScreen, "")->color = {0, 0, 0, 0.6f};
+    Backdrop("imgBG", root);
     engine::Transform* panel =
         Picture("Panel", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 900}}, "BgPopup")->transform();
     Label("txtTitle", panel, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 120}}, "Your privacy");

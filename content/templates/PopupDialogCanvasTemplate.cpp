@@ -1,6 +1,6 @@
 #include "content/templates/PopupDialogCanvasTemplate.h"
 
-#include "content/templates/PopupTemplateParts.h"
+#include "content/scenes/SceneLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -11,24 +11,24 @@
 namespace game {
 namespace {
 
-using namespace popup_parts;
+using namespace scene_layout;
 
 constexpr int kSortingOrder = 200;  // above every screen
 
 engine::GameObject* BuildPopupDialogCanvas() {
-    engine::Canvas* canvas = PopupCanvas("PopupDialogCanvas", kSortingOrder);
+    engine::Canvas* canvas = ScreenCanvas("PopupDialogCanvas", nullptr, kSortingOrder);
     engine::Transform* root = canvas->transform();
-    Backdrop(root);
-    Picture("imgPanel", root, "popup_panel", {0, 0}, {800, 600});
+    Backdrop("imgBackground", root);
+    Picture("imgPanel", root, Centred({0, 0}, {800, 600}), "popup_panel");
 
-    engine::Image* noAdvert = Picture("imgIconText0", root, "txt_no_video", {0, 60}, {700, 260});
-    Label("txtMessage", noAdvert->transform(), "No video available right now. Please try again later.");
-    engine::Image* noInternet = Picture("imgIconText1", root, "txt_no_internet", {0, 60}, {700, 260});
-    Label("txtMessage", noInternet->transform(), "No internet connection. Please check your network and try again.");
+    engine::Image* noAdvert = Picture("imgIconText0", root, Centred({0, 60}, {700, 260}), "txt_no_video");
+    Label("txtMessage", noAdvert->transform(), kFullScreen, "No video available right now. Please try again later.");
+    engine::Image* noInternet = Picture("imgIconText1", root, Centred({0, 60}, {700, 260}), "txt_no_internet");
+    Label("txtMessage", noInternet->transform(), kFullScreen, "No internet connection. Please check your network and try again.");
 
-    engine::Image* closeImage = Picture("btnClose", root, "btn_ok", {0, -200}, {320, 120});
+    engine::Image* closeImage = Picture("btnClose", root, Centred({0, -200}, {320, 120}), "btn_ok");
     auto* close = closeImage->gameObject()->AddComponent<engine::Button>();
-    Label("txtClose", closeImage->transform(), "OK");
+    Label("txtClose", closeImage->transform(), kFullScreen, "OK");
 
     auto* popup = canvas->gameObject()->AddComponent<PopupDialogCanvas>();
     popup->btnClose = close;

@@ -1,6 +1,6 @@
 #include "content/templates/WaitingCanvasTemplate.h"
 
-#include "content/templates/PopupTemplateParts.h"
+#include "content/scenes/SceneLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -10,20 +10,20 @@
 namespace game {
 namespace {
 
-using namespace popup_parts;
+using namespace scene_layout;
 
 constexpr int kSortingOrder = 210;  // above the dialog popup too
 
 engine::GameObject* BuildWaitingCanvas() {
-    engine::Canvas* canvas = PopupCanvas("WaitingCanvas", kSortingOrder);
+    engine::Canvas* canvas = ScreenCanvas("WaitingCanvas", nullptr, kSortingOrder);
     engine::Transform* root = canvas->transform();
-    Backdrop(root);
-    Picture("imgLoading", root, "icon_loading", {0, 80}, {160, 160});
-    engine::Image* textArea = Picture("imgText", root, "", {0, -80}, {800, 100});
+    Backdrop("imgBackground", root);
+    Picture("imgLoading", root, Centred({0, 80}, {160, 160}), "icon_loading");
+    engine::Image* textArea = Picture("imgText", root, Centred({0, -80}, {800, 100}), "");
     textArea->raycastTarget = false;
 
     auto* popup = canvas->gameObject()->AddComponent<WaitingCanvas>();
-    popup->text = Label("text", textArea->transform(), "");
+    popup->text = Label("text", textArea->transform(), kFullScreen, "");
     return canvas->gameObject();
 }
 
