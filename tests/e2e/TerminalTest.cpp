@@ -108,8 +108,8 @@ TEST(PlayInTerminal, PipedOutputPrintsTheViewAndRunsTypedCommands) {
 // outlives it shows up only in some runs, so there are a few.
 TEST(PlayInTerminal, QuitWithMoreInputPendingEndsCleanly) {
     e2e::TempFolder data("play-flood");
-    for (int run = 0; run < 4; ++run) {
-        const e2e::RunResult play = e2e::PlayGymgame("printf 'quit\\n'; yes ui | head -200000", data.path(), true);
+    for (int run = 0; run < 3; ++run) {
+        const e2e::RunResult play = e2e::PlayGymgame("printf 'quit\\n'; yes ui | head -2000000", data.path(), true);
         EXPECT_EQ(play.exitCode, 0) << play.err;
         EXPECT_THAT(play.err, Not(HasSubstr("AddressSanitizer")));
         EXPECT_THAT(play.err, Not(HasSubstr("runtime error")));
