@@ -20,27 +20,17 @@
 #include "framework/SceneIndex.h"
 #include "gameplay/BalloonRacingController.h"
 #include "screens/UiController.h"
+#include "tests/support/GameFixture.h"
 
 namespace game::battles_test {
 
 // The game's own master scene and play scenes on the manual clock, with a fresh in-memory store
 // and the tutorial steps that open the lobby's battle button recorded.
-class BattleTest : public testing::Test {
+class BattleTest : public gametest::GameTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
-
-    BattleTest() {
-        engine::Debug::SetLogForced(true);  // the game manager switches the log off
-        engine::Debug::Clear();
-        engine::PlayerPrefs::OpenInMemory();
-        engine::AndroidVibrator::Reset();
+    BattleTest() : GameTest(5) {
         RegisterContent();
         for (int step : {0, 1, 2, 3, 4, 5, 11, 12, 13, 15}) engine::PlayerPrefs::SetInt("IdTutLifting" + std::to_string(step), 1);
-    }
-    ~BattleTest() override {
-        engine::Debug::SetLogForced(false);
-        engine::Debug::SetLogEnabled(true);
-        engine::PlayerPrefs::Close();
     }
 
     void Boot() {
@@ -60,9 +50,6 @@ protected:
         }
         return false;
     }
-    void Frames(int count) { runtime.RunFrames(count, kFrame); }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
-
     static BalloonRacingController* Controller() {
         LevelManager* level = LevelManager::Instance();
         return level ? level->balloonRacing.get() : nullptr;
@@ -80,8 +67,6 @@ protected:
             if (auto record = DataOpponent::FromJson(piece)) records.push_back(*record);
         return records;
     }
-
-    engine::Runtime runtime{{.seed = 5}};
 };
 
 }  // namespace game::battles_test
