@@ -59,8 +59,11 @@ void BuildClock(UiController& registry, Transform* canvas) {
 
 ItemBuff Boost(TypeShowBuff type, const std::string& sprite) { return {type, std::string(TypeShowBuffName(type)), {sprite}}; }
 
+// Below the currency bar, so that its settings button stays reachable while the offers show.
+constexpr Layout kUnderTopBar{{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -150}};
+
 void BuildPicker(UiController& registry, Transform* canvas) {
-    GameObject* root = Element("UiShowBuff", canvas, kFullScreen);
+    GameObject* root = Element("UiShowBuff", canvas, kUnderTopBar);
     auto* picker = root->AddComponent<UiShowBuff>();
     picker->panel = Picture("panel", root->transform(), kFullScreen, "bg_buff");
     picker->panel->color = {0, 0, 0, 0.6f};
