@@ -5,6 +5,7 @@
 #include "app/BattleDump.h"
 #include "app/FlowDump.h"
 #include "app/InputDump.h"
+#include "app/LeaderboardDump.h"
 #include "app/PlayerDump.h"
 #include "app/PresetCommand.h"
 #include "app/SoundDump.h"
@@ -27,6 +28,7 @@ void RegisterSubsystems() {
         RegisterInputDump();
         RegisterPresetCommand();
         RegisterBattleDump();
+        RegisterLeaderboardDump();
         return true;
     }();
     (void)registered;

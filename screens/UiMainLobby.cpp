@@ -122,6 +122,7 @@ void UiMainLobby::Start() {
     Bind(btnHome, &UiMainLobby::OnClickHome);
     Bind(btnLifting, &UiMainLobby::OnClickLifting);
     Bind(btnPlay, &UiMainLobby::OnClickPlayLobby);
+    Bind(btnBxhGlobal, &UiMainLobby::OnClickBxhGlobal);
     if (Data()) UiSwitch::SetText(txtNumberMuscle, Data()->GetDataMuscle());
     if (imgHighScoreRecord) rectHighScoreRecord = imgHighScoreRecord->rectTransform();
 }
@@ -579,6 +580,12 @@ void UiMainLobby::OnClickPlayLobby() {
     ButtonSound();
     if (GameManager* manager = Manager()) manager->LoadLevelMatching();
     if (BalloonRacingController* controller = Controller()) controller->isInGame = false;
+}
+
+// Nothing else in the game opens the leaderboard.
+void UiMainLobby::OnClickBxhGlobal() {
+    ButtonSound();
+    if (UiController* ui = GameManager::Screens()) ui->OpenBxhGlobal(true);
 }
 
 // ---- Operations for the scene's bindings ----

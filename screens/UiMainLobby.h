@@ -31,6 +31,7 @@ public:
     engine::Ref<engine::Button> btnLuckySpin, btnSkin, btnSetting, btnGift, btnBuy, btnBuyVideo, btnUpgrade, btnBattle,
         btnDoubleHand, btnAutoClick, btnX2Click, btnSellX3, btnGems, btnHome, btnLifting, btnPlay;
     engine::Ref<engine::Button> btnShopGacha;  // bound by the scene
+    engine::Ref<engine::Button> btnBxhGlobal;  // opens the global leaderboard
     engine::Ref<engine::Button> btnRole, btnHide, btnPush;
     engine::Ref<engine::GameObject> objGate;  // the open world's gate to the gym
 
@@ -117,6 +118,7 @@ public:
     void OnClickHome();
     void OnClickLifting();
     void OnClickPlayLobby();
+    void OnClickBxhGlobal();
     // Operations for the scene's own bindings.
     void OnClickShopGacha();
     void OnClickTab();

@@ -68,12 +68,13 @@ engine::Image* Display(const std::string& name, Transform* parent, const Layout&
 
 engine::Ref<GameObject> ParentOf(const engine::Component* component) { return component->transform()->parent()->gameObject(); }
 
-// The shop, wheel and collection buttons: the HUD's first child, shown with the full HUD.
+// The shop, wheel, collection and leaderboard buttons: the HUD's first child, shown with the full HUD.
 void BuildShopColumn(UiMainLobby& hud, Transform* root) {
     Transform* column = Group("groupLeft", root, At(kTopLeft, {30, -190}, {170, 3 * kRow}), false)->transform();
     hud.btnSkin = Control("btnSkin", column, At(kTop, {0, 0}, kButton), "SHOP");
     hud.btnLuckySpin = Control("btnLuckySpin", column, At(kTop, {0, -kRow}, kButton), "SPIN");
     hud.btnShopGacha = Control("btnShopGacha", column, At(kTop, {0, -2 * kRow}, kButton), "PETS", false);
+    hud.btnBxhGlobal = Control("btnBxhGlobal", column, At(kTop, {165, -kRow}, kButton), "RANK");  // beside the wheel
     engine::Ref<UiMainLobby> self(&hud);
     hud.btnShopGacha->onClick.AddListener([self] {
         if (UiMainLobby* lobby = self.get()) lobby->OnClickShopGacha();

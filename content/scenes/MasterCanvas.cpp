@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "content/scenes/BattleHud.h"
+#include "content/scenes/BxhGlobalPanel.h"
 #include "content/scenes/MatchingScreen.h"
 #include "content/scenes/SceneLayout.h"
 #include "engine/core/GameObject.h"
@@ -144,6 +145,7 @@ UiController* BuildMasterCanvas() {
     registry->PopupChestKey = BuildStandIn<UICanvasPopup>("PopupChestKey", parent);
     registry->LuckyWheel = BuildStandIn<UICanvasPopup>("LuckyWheel", parent);
     BuildMatchingScreen(*registry, parent);
+    registry->bxhGlobal = BuildBxhGlobal(parent);
     BuildBattleHud(*registry, parent);
     registry->Loading = BuildLoading(parent);
     return registry;
