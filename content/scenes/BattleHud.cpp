@@ -7,6 +7,7 @@
 #include "content/scenes/SceneLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/UiController.h"
@@ -59,11 +60,17 @@ void BuildClock(UiController& registry, Transform* canvas) {
 
 ItemBuff Boost(TypeShowBuff type, const std::string& sprite) { return {type, std::string(TypeShowBuffName(type)), {sprite}}; }
 
+constexpr int kPickerSortingOrder = 10;
+
 // Below the currency bar, so that its settings button stays reachable while the offers show.
 constexpr Layout kUnderTopBar{{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -150}};
 
 void BuildPicker(UiController& registry, Transform* canvas) {
     GameObject* root = Element("UiShowBuff", canvas, kUnderTopBar);
+    // Over the battle map's pump button, which its own canvas draws over the master scene's screens.
+    auto* own = root->AddComponent<engine::Canvas>();
+    own->overrideSorting = true;
+    own->sortingOrder = kPickerSortingOrder;
     auto* picker = root->AddComponent<UiShowBuff>();
     picker->panel = Picture("panel", root->transform(), kFullScreen, "bg_buff");
     picker->panel->color = {0, 0, 0, 0.6f};
