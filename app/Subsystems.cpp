@@ -12,6 +12,7 @@
 #include "app/StickCommand.h"
 #include "app/UiCommands.h"
 #include "app/UiDump.h"
+#include "app/UrlDump.h"
 
 namespace app {
 
@@ -29,6 +30,7 @@ void RegisterSubsystems() {
         RegisterPresetCommand();
         RegisterBattleDump();
         RegisterLeaderboardDump();
+        RegisterUrlDump();
         return true;
     }();
     (void)registered;

@@ -24,6 +24,7 @@ class ItemGacha;
 class NpcGacha;
 class Tutorial;
 class UICanvas;
+class UISetting;
 class UiMainLobby;
 class UiMatching;
 class UiTop;
@@ -57,6 +58,7 @@ public:
     engine::Ref<UICanvas> PopupRewardEndGame;
     engine::Ref<UICanvas> PopupChestKey;
     engine::Ref<UICanvas> LuckyWheel;
+    engine::Ref<game::UISetting> UISetting;  // the settings panel
     engine::Ref<engine::GameObject> Loading;
     engine::Ref<engine::GameObject> PopupBuff;
     std::vector<engine::Ref<engine::GameObject>> BuffClick;  // by offer index: 0 double hand, 3 double luck

@@ -7,6 +7,7 @@
 #include "content/scenes/BxhGlobalPanel.h"
 #include "content/scenes/MatchingScreen.h"
 #include "content/scenes/SceneLayout.h"
+#include "content/scenes/SettingsPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -146,6 +147,7 @@ UiController* BuildMasterCanvas() {
     registry->LuckyWheel = BuildStandIn<UICanvasPopup>("LuckyWheel", parent);
     BuildMatchingScreen(*registry, parent);
     registry->bxhGlobal = BuildBxhGlobal(parent);
+    BuildSettingsPanel(*registry, parent);
     BuildBattleHud(*registry, parent);
     registry->Loading = BuildLoading(parent);
     return registry;
