@@ -194,7 +194,7 @@ TEST_F(LeaderboardTest, TheNextOpeningStartsBetterAndThePlayerClimbs) {
     for (const auto& name : board->textName) EXPECT_EQ(name->color, engine::Color::white());
 
     ShowToTheEnd();
-    EXPECT_EQ(RankLabel(0).substr(0, 1), "#");
+    EXPECT_EQ(RankLabel(0), "#" + std::to_string(board->dataBxh[0].stt));
     EXPECT_LT(Stt(), firstRank);
     EXPECT_LT(Stt(), next[2].stt) << "the second showing began at the stored list and scrolled on";
     EXPECT_EQ(Stored()->at(0).stt, FakeBxhGlobal::RankAbove(next[0].stt, board->countRank));
