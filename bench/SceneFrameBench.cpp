@@ -87,7 +87,15 @@ void BM_MatchingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchingFrame);
 
-// LATER(pump): the pump battle and the race with their six figures, once those scenes play.
+// The pump phase with its six figures: the bots pump and the clock runs; a fixed number of
+// frames, within the ten seconds.
+void BM_PumpBattleFrame(benchmark::State& state) {
+    MeasureScene(state, ToTheGymWithFullHud() +
+                            "tap btnBattle\nwait 11\nexpect map == BalloonRacing\ntap btnNoTks\nexpect battle.phase == pump\n");
+}
+BENCHMARK(BM_PumpBattleFrame)->Iterations(300);
+
+// LATER(race): the race with its six racers, once that scene plays.
 
 }  // namespace
 
