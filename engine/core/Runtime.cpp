@@ -25,10 +25,8 @@ void ForSubtree(GameObject& object, F&& visit) {
 }
 
 // As Refs, so that a hook destroying part of the tree at once leaves no dangling entry.
-std::vector<Ref<GameObject>> Subtree(GameObject& object) {
-    std::vector<Ref<GameObject>> all;
+void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& all) {
     ForSubtree(object, [&](GameObject& o) { all.emplace_back(&o); });
-    return all;
 }
 
 // A transform goes only with its object; refused before it is marked, so it keeps answering.
@@ -285,12 +283,26 @@ void Runtime::AwakeAndEnable(GameObject& object) {
         if (Component* component = object.componentList[i].get(); component && !component->awoken) Wake(*component);
 }
 
+Runtime::ObjectList::ObjectList(Runtime& runtime) : runtime(runtime), objects(runtime.LendList()) {}
+
+Runtime::ObjectList::~ObjectList() {
+    objects.clear();
+    --runtime.listsLent;
+}
+
+std::vector<Ref<GameObject>>& Runtime::LendList() {
+    if (listsLent == spareLists.size()) spareLists.push_back(std::make_unique<std::vector<Ref<GameObject>>>());
+    return *spareLists[listsLent++];
+}
+
 void Runtime::ActivateHierarchy(GameObject& object) {
     if (buildDepth > 0) {
         ForSubtree(object, [&](GameObject& o) { pendingAwake.emplace_back(&o); });
         return;
     }
-    for (const Ref<GameObject>& ref : Subtree(object))
+    ObjectList subtree(*this);
+    CollectSubtree(object, subtree.objects);
+    for (const Ref<GameObject>& ref : subtree.objects)
         for (std::size_t i = 0; ref && ref->activeInHierarchy() && i < ref->componentList.size(); ++i)
             if (Component* component = ref->componentList[i].get(); component && component != ref->transformComponent)
                 Wake(*component);
@@ -299,7 +311,8 @@ void Runtime::ActivateHierarchy(GameObject& object) {
 void Runtime::DeactivateHierarchy(GameObject& object) {
     // Called after the object's flag went off: every object below that was active in the
     // hierarchy (its own flag on) is disabled now.
-    std::vector<Ref<GameObject>> affected;
+    ObjectList list(*this);
+    std::vector<Ref<GameObject>>& affected = list.objects;
     affected.emplace_back(&object);
     for (std::size_t k = 0; k < affected.size(); ++k) {
         Transform* t = affected[k]->transform();
@@ -322,7 +335,9 @@ void Runtime::QueueStart(Component& component) {
 }
 
 void Runtime::MoveToScene(GameObject& object, Scene& target) {
-    for (const Ref<GameObject>& ref : Subtree(object)) {
+    ObjectList subtree(*this);
+    CollectSubtree(object, subtree.objects);
+    for (const Ref<GameObject>& ref : subtree.objects) {
         GameObject* o = ref.get();
         Scene* from = o->ownerScene;
         if (from == &target) continue;

@@ -159,6 +159,20 @@ private:
 
     void TreeChanged() { ++treeChangeCount; }
 
+    // A list of objects lent to one walk of a tree, kept for its buffer: activating or
+    // deactivating an object is frequent, and the hooks one walk calls may start another.
+    struct ObjectList {
+        explicit ObjectList(Runtime& runtime);
+        ~ObjectList();
+        ObjectList(const ObjectList&) = delete;
+        ObjectList& operator=(const ObjectList&) = delete;
+        Runtime& runtime;
+        std::vector<Ref<GameObject>>& objects;
+    };
+    std::vector<Ref<GameObject>>& LendList();
+    std::vector<std::unique_ptr<std::vector<Ref<GameObject>>>> spareLists;
+    std::size_t listsLent = 0;
+
     std::uint64_t treeChangeCount = 0;
     std::vector<std::unique_ptr<Scene>> sceneList;
     Scene* activeScene = nullptr;
