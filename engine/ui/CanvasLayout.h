@@ -8,8 +8,6 @@
 
 namespace engine {
 
-class RectTransform;
-
 // Keeps every canvas's rectangles and transforms in step once a frame. The walk down the canvas
 // trees runs only when something it depends on may have changed since the last one: the object
 // trees, a watched position, a root canvas's mode or size, or a rectangle the last walk left to

@@ -62,6 +62,10 @@ public:
     // The same for this rectangle and every rectangle below it.
     void SyncTree() const;
 
+private:
+    friend class DrawList;
+    friend class CanvasLayout;
+
     // What a sync needs of the rectangles above: whether this one is a root screen canvas, the
     // parent's rectangle (null for none) and its size.
     struct Frame {
@@ -80,14 +84,13 @@ public:
     // This rectangle's own frame, looked up the tree.
     Frame FrameNow() const;
     Vector2 SizeIn(const Frame& frame) const;
-    // Syncs as Sync does within the pass, this rectangle in `frame`, the ones above in theirs.
+    // One sync of this rectangle in the pass, in `frame`; nothing once it has had both.
     void PassSync(const Frame& frame) const;
     // False once this rectangle has had both its syncs of the pass.
     bool NeedsPassSync() const;
     // Whether a sync since the pass began left a rectangle that its next sync would move.
     static bool PassLeftUnsettled();
 
-private:
     void SyncSelf() const;
     void SyncIn(const Frame& frame) const;
     void SyncChainInPass() const;
