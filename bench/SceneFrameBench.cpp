@@ -82,10 +82,11 @@ void BM_OpenWorldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenWorldFrame);
 
+// A fixed number of frames: the search ends after some seconds and the battle map loads.
 void BM_MatchingFrame(benchmark::State& state) {
-    MeasureScene(state, ToTheGymWithFullHud() + "tap btnBattle\nwait 2\nexpect map == Matching\n");
+    MeasureScene(state, ToTheGymWithFullHud() + "tap btnBattle\nwait 1\nexpect map == Matching\n");
 }
-BENCHMARK(BM_MatchingFrame);
+BENCHMARK(BM_MatchingFrame)->Iterations(120);
 
 // The pump phase with its six figures: the bots pump and the clock runs; a fixed number of
 // frames, within the ten seconds.
