@@ -90,7 +90,7 @@ void GameManager::LateUpdate() {
 }
 
 void GameManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance.get() == this) Instance = nullptr;
 }
 
 void GameManager::OnApplicationPause(bool /*paused*/) {

@@ -47,7 +47,7 @@ class GameManager : public engine::Component {
 public:
     static constexpr int kCoinSlots = 10;
 
-    static inline GameManager* Instance = nullptr;  // the one created last, while it exists
+    static inline engine::Ref<GameManager> Instance;  // the one created last, while it exists
 
     GameFSM& GameStateController() const { return *gameStateController; }
     game::Profile Profile;  // the wallet

@@ -62,7 +62,7 @@ int UpgradeLevelCount(std::string_view name) {
 void PlayerDataManager::Awake() { Instance = this; }
 
 void PlayerDataManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance.get() == this) Instance = nullptr;
 }
 
 std::string PlayerDataManager::GetDataNameYou() { return PlayerPrefs::GetString("NameYou", "Player"); }

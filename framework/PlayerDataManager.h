@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/Action.h"
 #include "framework/DataSize.h"
@@ -26,7 +27,7 @@ class DataLuckyWheel;
 // or level outside its table.
 class PlayerDataManager : public engine::Component, public IDataSkin {
 public:
-    static inline PlayerDataManager* Instance = nullptr;  // the one created last, while it exists
+    static inline engine::Ref<PlayerDataManager> Instance;  // the one created last, while it exists
 
     // Every game step that moves value between saved keys holds one group over all its writes, so
     // that a kill leaves the state before the step or the state after it, never one in between:

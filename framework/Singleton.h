@@ -28,8 +28,17 @@ concept HasSingletonAttribute = requires {
     { T::singletonAttribute } -> std::convertible_to<const SingletonAttribute&>;
 };
 
-// A service component with one instance: found in the loaded scenes, or else built from the
-// template its SingletonAttribute names. Use as `class SoundManager : public Singleton<SoundManager>`.
+// The game's one style for a class with a single instance:
+// - a service that may be built on demand (sound, adverts, popups) derives from Singleton<T> and
+//   is reached as T::Instance(): found in the loaded scenes, or else built from the template its
+//   SingletonAttribute names;
+// - a scene's hub that publishes itself when it is created (GameManager, PlayerDataManager,
+//   CamDollyTrackController, RotationJoystick; LevelManager and LoadingStartManager read theirs
+//   through Instance()) holds `static inline engine::Ref<T> Instance`, set in Awake and cleared
+//   in OnDestroy, so that it reads null once its object is gone.
+// Neither keeps a raw pointer to an object across frames.
+//
+// A service component with one instance. Use as `class SoundManager : public Singleton<SoundManager>`.
 // Each T has its own pair of statics.
 template <class T>
 class Singleton : public engine::Component {

@@ -34,7 +34,7 @@ public:
     std::array<engine::Sprite, 2> sprites;  // the pump button: 0 pressed, 1 released
     engine::Ref<engine::Image> imgHold;     // the pump button
     engine::Ref<Human> character;           // the player's battle figure, taken when enabled
-    GameManager* manager = nullptr;         // taken on the first frame
+    engine::Ref<GameManager> manager;       // taken on the first frame
     engine::Vector2 pointClick;             // where the last press on this reader's surface was
 
     // The bonus of a press `gap` seconds after the previous one: (0.5 − gap) × 1.5 up to 0.5 s, else 0.

@@ -16,7 +16,7 @@ void SetLive(const engine::Ref<engine::VirtualCamera>& camera, bool live) {
 void CamDollyTrackController::Awake() { Instance = this; }
 
 void CamDollyTrackController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance.get() == this) Instance = nullptr;
 }
 
 void CamDollyTrackController::ChangeCamLifting() {

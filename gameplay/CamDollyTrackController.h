@@ -11,7 +11,7 @@ namespace game {
 // object is active. Only ChangeCameraMain is called by code; the others serve scene bindings.
 class CamDollyTrackController : public engine::Component {
 public:
-    static inline CamDollyTrackController* Instance = nullptr;
+    static inline engine::Ref<CamDollyTrackController> Instance;
 
     engine::Ref<engine::VirtualCamera> camMain;
     engine::Ref<engine::VirtualCamera> camLifing;

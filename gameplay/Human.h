@@ -96,7 +96,7 @@ public:
     engine::Vector3 scaleTarget = engine::Vector3::one();
     engine::Ref<BalloonRacingController> balloonRacing;
     std::shared_ptr<DataMuscleUp> data;
-    PlayerDataManager* playerData = nullptr;
+    engine::Ref<PlayerDataManager> playerData;
 
     // Model variants; the arrays are parallel, one entry per variant.
     std::vector<engine::Ref<engine::Animator>> animtorRobBigs;
