@@ -4,12 +4,12 @@
 
 namespace game {
 
-// The bot manager of the open world. Only the player's entry point is here; the walkers, their
-// areas and the tutorial guides come with the open world.
+// The bot manager of the open world. Only the player's entry point is here.
+// LATER(walkers): the walkers, their areas and the tutorial guides (isTutBattle).
 class MobManager : public engine::Component {
 public:
-    // Where the player's figure stands when the open world is entered: the origin until the
-    // standing areas are set up.
+    // Where the player's figure stands when the open world is entered.
+    // LATER(walkers): a random standing area; the origin until then.
     engine::Vector3 GetPointLobbyRandom() const;
 };
 

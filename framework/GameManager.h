@@ -99,7 +99,8 @@ public:
     bool isChangeMapMatching = false;
     bool isRevive = false;
     bool isReviveRacing = false;
-    TypeShowBuff typeBuffReiveRacing = TypeShowBuff::X2_Balloon;  // the lose screen's boost for a race revive
+    // The lose screen's boost for a race revive. LATER(endgame): the lose screen draws it.
+    TypeShowBuff typeBuffReiveRacing = TypeShowBuff::X2_Balloon;
     std::string moneyEndGame = "0";
     std::vector<TextureSkin> skins;
     std::vector<std::string> nameAi;

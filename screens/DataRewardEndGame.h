@@ -2,8 +2,8 @@
 
 namespace game {
 
-// The end-game reward track, held by the player data gateway. Its list of rewards comes with
-// the reward track screens.
+// The end-game reward track, held by the player data gateway. LATER(endgame): its list of
+// rewards comes with the reward track screens.
 class DataRewardEndGame {};
 
 }  // namespace game

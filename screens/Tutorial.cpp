@@ -2,6 +2,7 @@
 
 namespace game {
 
+// LATER(tutorial): the upgrade hint.
 void Tutorial::StopTutUpgrade() {}
 
 }  // namespace game

@@ -7,8 +7,8 @@
 
 namespace game {
 
-// The tutorial's hints. Its steps come with the tutorial itself; until then it holds the step
-// objects that the registry switches.
+// The tutorial's hints. LATER(tutorial): its steps come with the tutorial itself; until then it
+// holds the step objects that the registry switches.
 class Tutorial : public engine::Component {
 public:
     // The step objects of tap to lift, sell, buy and tap to pump.

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "battles/UiBattleTime.h"
+#include "battles/UiRacing.h"
 #include "battles/UiShowBuff.h"
 #include "engine/core/Debug.h"
 #include "engine/render/ParticleSystem.h"
@@ -69,11 +70,13 @@ void UiController::SetLayer(int sortLayer) {
 
 void UiController::OpenShopCharacter() { ShowScreen(ShopCharacter, true, "ShopCharacter"); }
 
+// LATER(endgame): the popup shows the reward in its mode.
 void UiController::OpenPopupReward(const RewardEndGame& /*reward*/, TypeDialogReward /*type*/) {
     if (PopupRewardEndGame && PopupRewardEndGame->IsShow()) return;
     ShowScreen(PopupRewardEndGame, true, "PopupRewardEndGame");
 }
 
+// LATER(chests): the chest shows its reward.
 void UiController::OpenPopupChestKey(const RewardEndGame& /*reward*/) {
     ShowScreen(PopupChestKey, true, "PopupChestKey");
 }
@@ -99,7 +102,12 @@ void UiController::OpenUiUpgrade(bool isShow) {
     SetActive(UiUpgrade, isShow, "UiUpgrade");
 }
 
-void UiController::OpenUiRacing(bool isShow) { SetActive(UiRacing, isShow, "UiRacing"); }
+// Only a showing sets the start line up: the offer it makes must not come back when the HUD hides.
+void UiController::OpenUiRacing(bool isShow) {
+    SetActive(UiRacing, isShow, "UiRacing");
+    if (!isShow) return;
+    if (game::UiRacing* hud = game::UiRacing::Find()) hud->Init();
+}
 
 void UiController::OpenUiBattleTime(float time, bool isBattle) {
     if (game::UiBattleTime* clock = game::UiBattleTime::Find()) clock->SetBattleTime(time, isBattle);
@@ -157,14 +165,18 @@ void UiController::OpenUiShowBuff(bool isShow) {
     if (game::UiShowBuff* picker = game::UiShowBuff::Find()) picker->SetInitPump();
 }
 
+// LATER(gacha): the stand's roll screen takes its stand.
 void UiController::ShowUiGacha(bool isShow, NpcGacha* /*npcGacha*/) { SetActive(uigacha, isShow, "uigacha"); }
 
+// LATER(walkers): the notice shows the challenge's answer.
 void UiController::ShowNotifyPk(const std::string& /*content*/) { SetActive(notifyStatusPk, true, "notifyStatusPk"); }
 
+// LATER(gacha): the roll shows the item won.
 void UiController::OpenGacha(TypeEquipment /*typeEquipment*/, bool /*isVideo*/, const ItemGacha& /*item*/) {
     SetActive(uiGachapon, true, "uiGachapon");
 }
 
+// LATER(walkers): the challenge popup shows both names and powers and keeps the walker.
 void UiController::OpenShowUiPk(const std::string& /*player*/, const std::string& /*cp*/, AiMove* /*ai*/) {
     const bool gachaShown = uigacha && uigacha->activeInHierarchy();
     const bool collectionShown = shopGachaCharacter && shopGachaCharacter->activeInHierarchy();
@@ -191,6 +203,7 @@ void UiController::TutSell() {
     if (engine::GameObject* step = At(tutorial->tutAction, 1, "tutAction")) step->SetActive(true);
 }
 
+// LATER(gacha): the double-luck offer names the pet or wing.
 void UiController::OpenPopupLuck(bool isShow, bool /*isPet*/, const std::string& /*content*/) {
     OpenPopUp(isShow, kOfferDoubleLuck);
 }

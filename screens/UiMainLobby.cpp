@@ -312,7 +312,7 @@ void UiMainLobby::CheckTut() {
         UiSwitch::SetParentShown(btnAutoClick, false);
         UiSwitch::SetShown(btnBuyVideo, false);
         ShowTutBuy();
-        // The free double-hand offer after 2 s comes with the tutorial's steps.
+        // LATER(tutorial): the free double-hand offer after 2 s (Tutorial.StartTutPopup).
         return;
     }
     if (tutorial_step::IsDone(tutorial_step::kUpgrade)) {
@@ -355,7 +355,7 @@ void UiMainLobby::CheckTut() {
     if (IsLastWeightBought()) HideBuyParts();
     UiSwitch::SetParentShown(btnAutoClick, false);
     UiSwitch::SetParentShown(btnUpgrade, false);
-    // The upgrade hint after 5 s comes with the tutorial's steps.
+    // LATER(tutorial): the upgrade hint after 5 s (Tutorial.StartTutUpgrade(true, 5)).
     if (controller) controller->isTutUpgrade = false;
 }
 

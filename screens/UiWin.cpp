@@ -2,6 +2,7 @@
 
 namespace game {
 
+// LATER(endgame): the payout, the multiplier bar and the reward track.
 void UiWin::Init(int /*gold*/) {}
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "content/scenes/BattleHud.h"
 #include "content/scenes/BxhGlobalPanel.h"
 #include "content/scenes/MatchingScreen.h"
+#include "content/scenes/RaceHud.h"
 #include "content/scenes/SceneLayout.h"
 #include "content/scenes/SettingsPanel.h"
 #include "engine/core/GameObject.h"
@@ -139,16 +140,21 @@ UiController* BuildMasterCanvas() {
     Transform* parent = canvas->transform();
 
     registry->UiTop = BuildCurrencyBar(parent);
+    // LATER(endgame): the win and lose screens and the reward track's popup.
     registry->UiWin = BuildStandIn<game::UiWin>("UiWin", parent);
     registry->UiLose = BuildStandIn<UICanvasPopup>("UiLose", parent);
-    registry->ShopCharacter = BuildStandIn<UICanvasPopup>("ShopCharacter", parent);
     registry->PopupRewardEndGame = BuildStandIn<UICanvasPopup>("PopupRewardEndGame", parent);
+    // LATER(shop): the cosmetics and weights shop.
+    registry->ShopCharacter = BuildStandIn<UICanvasPopup>("ShopCharacter", parent);
+    // LATER(chests): the key chest.
     registry->PopupChestKey = BuildStandIn<UICanvasPopup>("PopupChestKey", parent);
+    // LATER(wheel): the lucky wheel.
     registry->LuckyWheel = BuildStandIn<UICanvasPopup>("LuckyWheel", parent);
     BuildMatchingScreen(*registry, parent);
     registry->bxhGlobal = BuildBxhGlobal(parent);
     BuildSettingsPanel(*registry, parent);
     BuildBattleHud(*registry, parent);
+    BuildRaceHud(*registry, parent);
     registry->Loading = BuildLoading(parent);
     return registry;
 }
