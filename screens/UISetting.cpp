@@ -149,23 +149,24 @@ void UISetting::OnClickHome() {
 }
 
 void UISetting::ToggleMusic() {
-    PlayerDataManager* data = PlayerDataManager::Instance;
-    if (!data) return;
-    const bool isOn = !data->GetMusicSetting();
-    Music(isOn);
-    data->SetMusicSetting(isOn);
-    ButtonSound();
-    if (SoundManager* sound = SoundManager::Instance()) sound->SettingMusic(isOn);
+    ToggleAudio(&PlayerDataManager::GetMusicSetting, &PlayerDataManager::SetMusicSetting, &UISetting::Music,
+                &SoundManager::SettingMusic);
 }
 
 void UISetting::ToggleSound() {
+    ToggleAudio(&PlayerDataManager::GetSoundSetting, &PlayerDataManager::SetSoundSetting, &UISetting::Sound,
+                &SoundManager::SettingFxSound);
+}
+
+void UISetting::ToggleAudio(bool (PlayerDataManager::*stored)(), void (PlayerDataManager::*store)(bool),
+                            void (UISetting::*show)(bool), void (SoundManager::*apply)(bool)) {
     PlayerDataManager* data = PlayerDataManager::Instance;
     if (!data) return;
-    const bool isOn = !data->GetSoundSetting();
-    Sound(isOn);
-    data->SetSoundSetting(isOn);
+    const bool isOn = !(data->*stored)();
+    (this->*show)(isOn);
+    (data->*store)(isOn);
     ButtonSound();
-    if (SoundManager* sound = SoundManager::Instance()) sound->SettingFxSound(isOn);
+    if (SoundManager* sound = SoundManager::Instance()) (sound->*apply)(isOn);
 }
 
 // Any stored value but 0 reads as off, so the switch turns on from it and stores 0.

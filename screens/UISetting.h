@@ -11,6 +11,9 @@
 
 namespace game {
 
+class PlayerDataManager;
+class SoundManager;
+
 // The settings panel: pauses the game while it is open and offers the music, sound-effect and
 // vibration switches, each stored at once. In the gym it offers rating the game and closing;
 // on every other map resuming, and home, which leaves the map for the gym.
@@ -61,6 +64,9 @@ public:
 
 private:
     void Bind(const engine::Ref<engine::Button>& button, void (UISetting::*handler)());
+    // A sound switch: flipped from its stored value, shown, stored, then applied to the sound service.
+    void ToggleAudio(bool (PlayerDataManager::*stored)(), void (PlayerDataManager::*store)(bool),
+                     void (UISetting::*show)(bool), void (SoundManager::*apply)(bool));
 };
 
 }  // namespace game
