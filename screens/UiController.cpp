@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "battles/UiBattleTime.h"
-#include "battles/UiRacing.h"
 #include "battles/UiShowBuff.h"
 #include "engine/core/Debug.h"
 #include "engine/render/ParticleSystem.h"
@@ -102,12 +101,7 @@ void UiController::OpenUiUpgrade(bool isShow) {
     SetActive(UiUpgrade, isShow, "UiUpgrade");
 }
 
-// Only a showing sets the start line up: the offer it makes must not come back when the HUD hides.
-void UiController::OpenUiRacing(bool isShow) {
-    SetActive(UiRacing, isShow, "UiRacing");
-    if (!isShow) return;
-    if (game::UiRacing* hud = game::UiRacing::Find()) hud->Init();
-}
+void UiController::OpenUiRacing(bool isShow) { SetActive(UiRacing, isShow, "UiRacing"); }
 
 void UiController::OpenUiBattleTime(float time, bool isBattle) {
     if (game::UiBattleTime* clock = game::UiBattleTime::Find()) clock->SetBattleTime(time, isBattle);
