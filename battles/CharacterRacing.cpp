@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "gameplay/RagdollScripts.h"
 
 namespace game {
 
@@ -22,6 +23,16 @@ void CharacterRacing::ChangeSkinOpponent(const engine::Texture& texture) {
     engine::MaterialPropertyBlock block;
     block.SetTexture("_BaseMap", texture);
     skinnedMeshRobs[static_cast<std::size_t>(shown)]->SetPropertyBlock(block);
+}
+
+void CharacterRacing::SetRagdoll(bool isLimp) {
+    if (static_cast<std::size_t>(shown) >= ragdollRobs.size()) return;
+    RagdollScripts* ragdoll = ragdollRobs[static_cast<std::size_t>(shown)].get();
+    if (!ragdoll) return;
+    if (isLimp)
+        ragdoll->OnRagdoll();
+    else
+        ragdoll->OffRagdoll();
 }
 
 }  // namespace game

@@ -10,14 +10,19 @@
 
 namespace game {
 
-// The figure hanging under a race balloon. The race set-up dresses it; the distance it has flown
-// comes with the race itself.
+class RagdollScripts;
+
+// The figure hanging under a race balloon: the racer's name and the last distance box it passed,
+// which the ranking reads.
 class CharacterRacing : public engine::Component {
 public:
-    std::string name;     // the racer's name
-    float distance = 0;   // distance value of the last box passed
-    bool isRacingDone = false;
+    std::string name;                 // the racer's name
+    float distance = 0;               // distance value of the last box passed
+    std::string distanceString = "0m";  // that box's label
+    int index = 0;                    // that box's place on the track
+    bool isRacingDone = false;        // stopped or burst
     bool isPlayer = false;
+    std::vector<engine::Ref<RagdollScripts>> ragdollRobs;                   // one ragdoll per model variant
     std::vector<engine::Ref<engine::SkinnedMeshRenderer>> skinnedMeshRobs;  // one body per model variant
     std::vector<engine::Ref<engine::Transform>> posCreateWings;             // wing anchor per variant
     engine::Ref<engine::Transform> posCreateWing;                           // the shown variant's
@@ -27,6 +32,10 @@ public:
     void SetModel(int idModel, float value);
     // Puts on a body texture; none keeps the variant's own.
     void ChangeSkinOpponent(const engine::Texture& texture);
+    // The flight begins: the figure hangs limp.
+    void StartRacing() { SetRagdoll(true); }
+    // Limp (its ragdoll on) or stiff.
+    void SetRagdoll(bool isLimp);
 
 private:
     int shown = 0;

@@ -4,6 +4,7 @@
 
 #include "battles/PumpBalloon.h"
 #include "battles/UiBattleTime.h"
+#include "battles/UiRacing.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "framework/GameManager.h"
@@ -131,8 +132,8 @@ void UiShowBuff::Pay(int showingPaid, TypeShowBuff type) {
     ShowTopBar();
     PlaySound(SoundManager::GameSound::PickBuff);
     if (!IsPumpBuff(type)) {
-        // LATER(race): the race HUD holds the boost for the race (UiRacing.SetReward).
         gameObject()->SetActive(false);
+        if (UiRacing* hud = UiRacing::Find()) hud->SetReward(type);
         return;
     }
     if (type == TypeShowBuff::X2_Balloon) AddBalloon();

@@ -7,6 +7,7 @@
 #include "battles/AiPlayer.h"
 #include "battles/Matching.h"
 #include "battles/PumpBalloon.h"
+#include "battles/UiShowBuff.h"
 #include "economy/DataUpgrade.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -39,6 +40,22 @@ UiMainLobby* Lobby() {
 
 void PlaySound(SoundManager::GameSound sound) {
     if (SoundManager* manager = SoundManager::Instance()) manager->PlayFxSound(sound);
+}
+
+// The lose screen's revive boost on the reloaded battle: a second balloon, the doubled limit, or
+// else the shield. LATER(endgame): the lose screen's UiLose.ReiveRacingBuff takes this over.
+void ReviveRacingBuff(TypeShowBuff type) {
+    UiShowBuff* picker = UiShowBuff::Find();
+    if (!picker) {
+        engine::Debug::LogError("BalloonRacingController: no boost picker for the revive boost");
+        return;
+    }
+    if (type == TypeShowBuff::X2_Balloon)
+        picker->AddBalloon();
+    else if (type == TypeShowBuff::X2_SizeBalloon)
+        picker->X2SizeBalloon();
+    else
+        picker->ShieldBalloon();
 }
 
 }  // namespace
@@ -168,7 +185,7 @@ void BalloonRacingController::InitMapRacing() {
     if (gameManager->isRevive) {
         ui.OpenUiBattleTime(kReviveClock, true);
         gameManager->isRevive = false;
-        // LATER(endgame): the lose screen applies the stored boost (UiLose.ReiveRacingBuff).
+        if (gameManager->isReviveRacing) ReviveRacingBuff(gameManager->typeBuffReiveRacing);
         gameManager->isReviveRacing = false;
     }
     tutorial_step::Record(tutorial_step::kFirstMatch);
@@ -312,8 +329,8 @@ void BalloonRacingController::BuffSlow() { StartCoroutine(boosts.Hold(false)); }
 
 void BalloonRacingController::BuffIceBound() { StartCoroutine(boosts.Hold(true)); }
 
-void BalloonRacingController::BuffMeteorite() { boosts.Meteorite(); }
+bool BalloonRacingController::BuffMeteorite() { return boosts.Meteorite(); }
 
-void BalloonRacingController::BuffLightning() { boosts.Lightning(); }
+bool BalloonRacingController::BuffLightning() { return boosts.Lightning(); }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "battles/UiBattleTime.h"
+#include "battles/UiRacing.h"
 #include "battles/UiShowBuff.h"
 #include "engine/core/Debug.h"
 #include "engine/render/ParticleSystem.h"
@@ -101,7 +102,12 @@ void UiController::OpenUiUpgrade(bool isShow) {
     SetActive(UiUpgrade, isShow, "UiUpgrade");
 }
 
-void UiController::OpenUiRacing(bool isShow) { SetActive(UiRacing, isShow, "UiRacing"); }
+// Only a showing sets the start line up: the offer it makes must not come back when the HUD hides.
+void UiController::OpenUiRacing(bool isShow) {
+    SetActive(UiRacing, isShow, "UiRacing");
+    if (!isShow) return;
+    if (game::UiRacing* hud = game::UiRacing::Find()) hud->Init();
+}
 
 void UiController::OpenUiBattleTime(float time, bool isBattle) {
     if (game::UiBattleTime* clock = game::UiBattleTime::Find()) clock->SetBattleTime(time, isBattle);

@@ -2,6 +2,7 @@
 
 #include "content/scenes/BattleSeats.h"
 #include "content/scenes/PlayScene.h"
+#include "content/scenes/RaceTrack.h"
 #include "content/scenes/Zones.h"
 #include "engine/core/SceneManager.h"
 #include "framework/SceneIndex.h"
@@ -11,7 +12,9 @@ namespace game {
 void RegisterBattleScene() {
     engine::SceneManager::RegisterScene(scene_index::kBattle, "Battle",
                                         [](engine::Scene&) {
-                                            BuildBattleSeats(BuildPlayScene(TypeMap::BalloonRacing));
+                                            const PlayScene scene = BuildPlayScene(TypeMap::BalloonRacing);
+                                            BuildBattleSeats(scene);
+                                            BuildRaceTrack(scene);
                                             BuildBattleTouch();
                                         });
 }
