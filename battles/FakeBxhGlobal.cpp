@@ -7,19 +7,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
-#include "engine/ui/Text.h"
 #include "framework/NameGenerator.h"
 #include "framework/PlayerDataManager.h"
+#include "screens/UiSwitch.h"
 
 namespace game {
 namespace {
 
 constexpr char kEntryEnd = '?';
 constexpr char kNameSeparator = '|';
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->text = text;
-}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -42,13 +38,13 @@ void FakeBxhGlobal::ShowBxh() {
     LeaderboardSettings();
     if (const std::optional<Entries> stored = Stored()) dataBxh = *stored;
     for (std::size_t row = 0; row < dataBxh.size(); ++row) {
-        SetText(textName[row], dataBxh[row].name);
-        SetText(textStt[row], RankText(dataBxh[row].stt));
+        UiSwitch::SetText(textName[row], dataBxh[row].name);
+        UiSwitch::SetText(textStt[row], RankText(dataBxh[row].stt));
     }
     PlayerDataManager* data = PlayerDataManager::Instance;
     if (!data) return;
-    SetText(sttYou, PlayerRankText(data->GetDataSttYou()));
-    SetText(nameYou, data->GetDataNameYou());
+    UiSwitch::SetText(sttYou, PlayerRankText(data->GetDataSttYou()));
+    UiSwitch::SetText(nameYou, data->GetDataNameYou());
 
     countRank = engine::Random::Range(50, 300) * engine::Random::Range(2, 5);
     Entries next;

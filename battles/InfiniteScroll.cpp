@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "framework/NameGenerator.h"
 #include "framework/PlayerDataManager.h"
+#include "screens/UiSwitch.h"
 
 namespace game {
 namespace {
@@ -79,8 +80,8 @@ void InfiniteScroll::Recycle() {
     engine::Transform* row = posScoll->GetChild(0);
     row->SetAsLastSibling();
     StackFrom(posScoll->childCount() - 1);
-    if (board.textStt[kTopRow]) board.textStt[kTopRow]->text = FakeBxhGlobal::RankText(renewed.stt);
-    if (board.textName[kTopRow]) board.textName[kTopRow]->text = renewed.name;
+    UiSwitch::SetText(board.textStt[kTopRow], FakeBxhGlobal::RankText(renewed.stt));
+    UiSwitch::SetText(board.textName[kTopRow], renewed.name);
 }
 
 // The rows go back to their laid-out places, the top one too, so that the next showing scrolls
@@ -123,7 +124,7 @@ engine::Routine InfiniteScroll::WriteNameYou(engine::Ref<engine::Text> label) {
     PlayerDataManager* data = PlayerDataManager::Instance;
     const std::string you = data ? data->GetDataNameYou() : std::string();
     for (float left = kNameYouSeconds; left > 0; left -= engine::Time::deltaTime()) {
-        if (label) label->text = you;
+        UiSwitch::SetText(label, you);
         co_await engine::NextFrame();
     }
 }

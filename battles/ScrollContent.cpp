@@ -19,6 +19,7 @@
 #include "framework/SoundManager.h"
 #include "framework/Yielders.h"
 #include "screens/UiController.h"
+#include "screens/UiSwitch.h"
 
 namespace game {
 namespace {
@@ -77,7 +78,7 @@ void ScrollContent::OnEnable() {
 engine::Routine ScrollContent::Open() {
     co_await Yielders::Get(kOpenWait);
     if (fake) fake->ShowBxh();
-    if (imgYou) imgYou->gameObject()->SetActive(true);
+    UiSwitch::SetShown(imgYou, true);
     if (infinite) infinite->isScroll = true;
 }
 
@@ -87,7 +88,7 @@ void ScrollContent::EndBxh() {
         engine::TransformTweens::DOScale(imgYou->transform(), 1.0f, kMarkerSettle).OnComplete([self] {
             ScrollContent* content = self.get();
             if (!content) return;
-            if (content->imgYou) content->imgYou->gameObject()->SetActive(false);
+            UiSwitch::SetShown(content->imgYou, false);
             for (const auto& effect : content->particles) {
                 if (!effect) continue;
                 effect->gameObject()->SetActive(true);
@@ -95,7 +96,7 @@ void ScrollContent::EndBxh() {
             }
         });
     }
-    if (btnNext) btnNext->gameObject()->SetActive(true);
+    UiSwitch::SetShown(btnNext, true);
     if (infinite && infinite->button) infinite->button->SetEnabled(true);
     if (infinite) infinite->SetSttYou(kPlayerRow);
 }

@@ -21,11 +21,11 @@ namespace game {
 namespace {
 using engine::GameObject;
 using engine::Transform;
+using scene_layout::Centred;
 using scene_layout::Control;
 using scene_layout::Element;
 using scene_layout::kFullScreen;
 using scene_layout::Label;
-using scene_layout::Layout;
 using scene_layout::Picture;
 
 constexpr int kSortingOrder = 10;  // above the lobby HUD and the joystick, below the loading panel
@@ -42,23 +42,21 @@ constexpr int kEffects = 2;
 const engine::Sprite kRowSprite{"BgRankRow", {kRowWidth, kRowHeight}};
 const engine::Sprite kRowYouSprite{"BgRankRowYou", {kRowWidth, kRowHeight}};
 
-Layout Centred(float x, float y, float width, float height) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, height}}; }
-
 // One row: its image, rank label and name label, handed to the board by row.
 void BuildRow(int row, Transform* rows, FakeBxhGlobal& board) {
-    engine::Image* image = Picture("imgList" + std::to_string(row), rows, Centred(0, 0, kRowWidth, kRowHeight), kRowSprite.name);
+    engine::Image* image = Picture("imgList" + std::to_string(row), rows, Centred({0, 0}, {kRowWidth, kRowHeight}), kRowSprite.name);
     image->raycastTarget = false;
     const auto at = static_cast<std::size_t>(row);
     board.imgList[at] = image;
-    board.textStt[at] = Label("textStt", image->transform(), Centred(-270, 0, 180, kRowHeight), "");
-    board.textName[at] = Label("textName", image->transform(), Centred(70, 0, 480, kRowHeight), "");
+    board.textStt[at] = Label("textStt", image->transform(), Centred({-270, 0}, {180, kRowHeight}), "");
+    board.textName[at] = Label("textName", image->transform(), Centred({70, 0}, {480, kRowHeight}), "");
     board.dataBxh[at].stt = kFirstRank - row;
 }
 
 // The rows' scroll view on the panel, their masked content and the point they head for, one row
 // below row 0.
 ScrollContent* BuildRows(Transform* panel, FakeBxhGlobal& board, InfiniteScroll& scroll) {
-    GameObject* view = Element("Viewport", panel, Centred(0, 60, kRowWidth + 40, kViewHeight));
+    GameObject* view = Element("Viewport", panel, Centred({0, 60}, {kRowWidth + 40, kViewHeight}));
     view->AddComponent<engine::Mask>();
     GameObject* rows = Element("posScoll", view->transform(), kFullScreen);
     auto* content = rows->AddComponent<ScrollContent>();
@@ -72,7 +70,7 @@ ScrollContent* BuildRows(Transform* panel, FakeBxhGlobal& board, InfiniteScroll&
         scroll.listScroll.emplace_back(rows->transform()->GetChild(row));
     }
     const float rowZero = -kViewHeight / 2 + kViewMargin + kRowHeight / 2;
-    scroll.posSwap = Element("posSwap", view->transform(), Centred(0, rowZero - kRowHeight - kRowSpacing, 0, 0))->transform();
+    scroll.posSwap = Element("posSwap", view->transform(), Centred({0, rowZero - kRowHeight - kRowSpacing}, {0, 0}))->transform();
     scroll.posScoll = rows->transform();
     auto* scrollRect = scroll.gameObject()->AddComponent<engine::ScrollRect>();
     scrollRect->viewport = view->GetComponent<engine::RectTransform>();
@@ -82,17 +80,17 @@ ScrollContent* BuildRows(Transform* panel, FakeBxhGlobal& board, InfiniteScroll&
 
 // The player's marker under the view: the player's rank and name.
 engine::Image* BuildMarker(Transform* panel, FakeBxhGlobal& board) {
-    engine::Image* marker = Picture("imgYou", panel, Centred(0, -600, kRowWidth, kRowHeight), kRowYouSprite.name);
+    engine::Image* marker = Picture("imgYou", panel, Centred({0, -600}, {kRowWidth, kRowHeight}), kRowYouSprite.name);
     marker->raycastTarget = false;
-    board.sttYou = Label("sttYou", marker->transform(), Centred(-270, 0, 180, kRowHeight), "");
-    board.nameYou = Label("nameYou", marker->transform(), Centred(70, 0, 480, kRowHeight), "");
+    board.sttYou = Label("sttYou", marker->transform(), Centred({-270, 0}, {180, kRowHeight}), "");
+    board.nameYou = Label("nameYou", marker->transform(), Centred({70, 0}, {480, kRowHeight}), "");
     marker->gameObject()->SetActive(false);
     return marker;
 }
 
 void BuildEffects(Transform* panel, ScrollContent& content) {
     for (int i = 0; i < kEffects; ++i) {
-        GameObject* effect = Element("particles" + std::to_string(i), panel, Centred(i == 0 ? -300.0f : 300.0f, 640, 200, 200));
+        GameObject* effect = Element("particles" + std::to_string(i), panel, Centred({i == 0 ? -300.0f : 300.0f, 640}, {200, 200}));
         auto* particles = effect->AddComponent<engine::ParticleSystem>();
         particles->loop = false;
         particles->playOnAwake = false;
@@ -110,22 +108,22 @@ GameObject* BuildBxhGlobal(Transform* canvas) {
     auto* own = root->AddComponent<engine::Canvas>();
     own->overrideSorting = true;
     own->sortingOrder = kSortingOrder;
-    root->AddComponent<engine::Image>()->color = {0, 0, 0, 0.6f};  // takes the taps meant for what is under it
+    scene_layout::Backdrop("imgBackground", root->transform());
     auto* board = root->AddComponent<FakeBxhGlobal>();
     auto* scroll = root->AddComponent<InfiniteScroll>();
     scroll->speed = kSpeed;
     scroll->timer = kScrollSeconds;
     scroll->spriteYou = kRowYouSprite;
 
-    Transform* panel = Picture("Panel", root->transform(), Centred(0, 0, 920, 1600), "BgPopup")->transform();
-    Label("txtTitle", panel, Centred(0, 720, 600, 100), "LEADERBOARD");
+    Transform* panel = Picture("Panel", root->transform(), Centred({0, 0}, {920, 1600}), "BgPopup")->transform();
+    Label("txtTitle", panel, Centred({0, 720}, {600, 100}), "LEADERBOARD");
     ScrollContent* content = BuildRows(panel, *board, *scroll);
     content->fake = board;
     content->infinite = scroll;
     content->imgYou = BuildMarker(panel, *board);
-    content->btnNext = Control("btnNext", panel, Centred(0, -720, 360, 120), "BtnNext", "NEXT");
+    content->btnNext = Control("btnNext", panel, Centred({0, -720}, {360, 120}), "BtnNext", "NEXT");
     content->btnNext->gameObject()->SetActive(false);
-    scroll->button = Control("button", panel, Centred(390, 720, 100, 100), "BtnClose", "X");
+    scroll->button = Control("button", panel, Centred({390, 720}, {100, 100}), "BtnClose", "X");
     scroll->button->SetEnabled(false);
     scroll->scrollContent = content;
     BuildEffects(panel, *content);
