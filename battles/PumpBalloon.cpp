@@ -39,13 +39,8 @@ const engine::Vector3 kFirstCarriedTurn{-46.053f, -32.499f, 22.21f};
 
 engine::Animator* AnimatorOf(const engine::Ref<Human>& figure) { return figure ? figure->GetAnimator() : nullptr; }
 
-BalloonRacingController* Mode() {
-    const LevelManager* level = LevelManager::Instance();
-    return level ? level->balloonRacing.get() : nullptr;
-}
-
 bool OnMap(TypeMap map) {
-    const BalloonRacingController* mode = Mode();
+    const BalloonRacingController* mode = BalloonRacingController::Current();
     return mode && mode->typeMap == map;
 }
 
@@ -209,7 +204,7 @@ void PumpBalloon::Update() {
         MovePump(false);
         return;
     }
-    const BalloonRacingController* mode = Mode();
+    const BalloonRacingController* mode = BalloonRacingController::Current();
     if (!mode || !mode->isInGame || !isPump || handedOver) return;
     ReleaseBot();
     CheckSizeBalloon();
@@ -240,7 +235,7 @@ void PumpBalloon::CheckSizeBalloon() {
             clock->SetExplosion(true);
             clock->Explosion();
         }
-        const BalloonRacingController* mode = Mode();
+        const BalloonRacingController* mode = BalloonRacingController::Current();
         if (mode && mode->isBalloonNotExplosion) return;
     }
     if (timeCheckExplosion <= 0) Explode();
@@ -259,7 +254,7 @@ void PumpBalloon::Explode() {
         return;
     }
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayFxSound(SoundManager::GameSound::Balloon_Pop);
-    if (BalloonRacingController* mode = Mode()) mode->isInGame = false;
+    if (BalloonRacingController* mode = BalloonRacingController::Current()) mode->isInGame = false;
     if (LevelManager* level = LevelManager::Instance()) level->SetEndGame(LevelResult::Lose);
     if (UiBattleTime* clock = UiBattleTime::Find()) clock->SetUiExplosion(true);
 }

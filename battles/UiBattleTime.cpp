@@ -89,8 +89,7 @@ void UiBattleTime::SetColorImage(const engine::Color& color) {
 void UiBattleTime::OnEnable() {
     UiSwitch::SetParentShown(txtTime, true);
     valueSize = 0;
-    const LevelManager* level = LevelManager::Instance();
-    racing = level ? level->balloonRacing.get() : nullptr;
+    racing = BalloonRacingController::Current();
     isTut = !tutorial_step::IsDone(tutorial_step::kFirstWin);
     SetFadeExplosion(0);
     UiSwitch::SetActive(objExplosion, false);

@@ -4,7 +4,6 @@
 
 #include "battles/PumpBalloon.h"
 #include "battles/UiBattleTime.h"
-#include "battles/UiRacing.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "framework/GameManager.h"
@@ -21,11 +20,6 @@
 
 namespace game {
 namespace {
-
-BalloonRacingController* Mode() {
-    const LevelManager* level = LevelManager::Instance();
-    return level ? level->balloonRacing.get() : nullptr;
-}
 
 void PlaySound(SoundManager::GameSound sound) {
     if (SoundManager* manager = SoundManager::Instance()) manager->PlayFxSound(sound);
@@ -132,8 +126,8 @@ void UiShowBuff::Pay(int showingPaid, TypeShowBuff type) {
     ShowTopBar();
     PlaySound(SoundManager::GameSound::PickBuff);
     if (!IsPumpBuff(type)) {
+        // LATER(race): the race HUD holds the boost for the race (UiRacing.SetReward).
         gameObject()->SetActive(false);
-        if (UiRacing* hud = UiRacing::Find()) hud->SetReward(type);
         return;
     }
     if (type == TypeShowBuff::X2_Balloon) AddBalloon();
@@ -145,7 +139,7 @@ void UiShowBuff::Pay(int showingPaid, TypeShowBuff type) {
 
 void UiShowBuff::OnClickNoTks() {
     gameObject()->SetActive(false);
-    BalloonRacingController* mode = Mode();
+    BalloonRacingController* mode = BalloonRacingController::Current();
     if (mode && mode->isPump) {
         if (UiController* screens = GameManager::Screens()) screens->OpenUiBattleTime(kPumpSeconds, true);
         ShowTopBar();
@@ -157,7 +151,7 @@ void UiShowBuff::OnClickNoTks() {
 // ---- Pump boosts on the player's balloon ----
 
 PumpBalloon* UiShowBuff::PlayerBalloon() {
-    const BalloonRacingController* mode = Mode();
+    const BalloonRacingController* mode = BalloonRacingController::Current();
     PumpBalloon* pump = mode && mode->playerBattle ? PumpBalloon::Of(*mode->playerBattle) : nullptr;
     if (!pump) engine::Debug::LogWarning("UiShowBuff: no battle balloon for the boost");
     return pump;

@@ -7,7 +7,6 @@
 #include "battles/AiPlayer.h"
 #include "battles/Matching.h"
 #include "battles/PumpBalloon.h"
-#include "battles/UiShowBuff.h"
 #include "economy/DataUpgrade.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -15,6 +14,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "framework/GameManager.h"
+#include "framework/LevelManager.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/SoundManager.h"
 #include "framework/Yielders.h"
@@ -42,22 +42,6 @@ void PlaySound(SoundManager::GameSound sound) {
     if (SoundManager* manager = SoundManager::Instance()) manager->PlayFxSound(sound);
 }
 
-// The lose screen's revive boost on the reloaded battle: a second balloon, the doubled limit, or
-// else the shield. LATER(endgame): the lose screen's UiLose.ReiveRacingBuff takes this over.
-void ReviveRacingBuff(TypeShowBuff type) {
-    UiShowBuff* picker = UiShowBuff::Find();
-    if (!picker) {
-        engine::Debug::LogError("BalloonRacingController: no boost picker for the revive boost");
-        return;
-    }
-    if (type == TypeShowBuff::X2_Balloon)
-        picker->AddBalloon();
-    else if (type == TypeShowBuff::X2_SizeBalloon)
-        picker->X2SizeBalloon();
-    else
-        picker->ShieldBalloon();
-}
-
 }  // namespace
 
 // ---- Set-up ----
@@ -74,6 +58,11 @@ const BalloonRacingController::Mode* BalloonRacingController::ModeOf(TypeMap map
     for (const Mode& mode : kModes)
         if (mode.map == map) return &mode;
     return nullptr;
+}
+
+BalloonRacingController* BalloonRacingController::Current() {
+    const LevelManager* level = LevelManager::Instance();
+    return level ? level->balloonRacing.get() : nullptr;
 }
 
 void BalloonRacingController::Init() {
@@ -185,7 +174,7 @@ void BalloonRacingController::InitMapRacing() {
     if (gameManager->isRevive) {
         ui.OpenUiBattleTime(kReviveClock, true);
         gameManager->isRevive = false;
-        if (gameManager->isReviveRacing) ReviveRacingBuff(gameManager->typeBuffReiveRacing);
+        // LATER(endgame): the lose screen applies the stored boost (UiLose.ReiveRacingBuff).
         gameManager->isReviveRacing = false;
     }
     tutorial_step::Record(tutorial_step::kFirstMatch);
@@ -329,8 +318,8 @@ void BalloonRacingController::BuffSlow() { StartCoroutine(boosts.Hold(false)); }
 
 void BalloonRacingController::BuffIceBound() { StartCoroutine(boosts.Hold(true)); }
 
-bool BalloonRacingController::BuffMeteorite() { return boosts.Meteorite(); }
+void BalloonRacingController::BuffMeteorite() { boosts.Meteorite(); }
 
-bool BalloonRacingController::BuffLightning() { return boosts.Lightning(); }
+void BalloonRacingController::BuffLightning() { boosts.Lightning(); }
 
 }  // namespace game

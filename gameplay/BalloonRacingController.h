@@ -26,7 +26,6 @@ class CharacterMove;
 class CharacterRacing;
 class DataMapSwitches;
 class GameManager;
-class MapMove;
 class MobManager;
 class Player;
 class PlayerController;
@@ -84,12 +83,14 @@ public:
     std::vector<engine::Ref<AiMove>> aiMoves;            // the walking bots
     engine::Ref<CharacterMove> characterMove;            // the matching map's figure
     std::vector<engine::Ref<engine::GameObject>> objZones;  // the open world's zone objects
-    engine::Ref<game::MapMove> MapMove;                  // the race track's scenery
 
     int indexPath = 0;  // the player's slot, set by the seating
     StartLineWalk walk{*this};
 
     engine::Ref<game::GameManager> gameManager;  // taken by Init
+
+    // The loaded play scene's controller (its level manager's), or null.
+    static BalloonRacingController* Current();
 
     // LOBBY entry: clears isPump, takes the game manager and, unless a battle runs, sets the map up.
     void Init();
@@ -111,11 +112,11 @@ public:
     // From the fight button, in this order.
     void Racing();
     void StartRacing();
-    // Race boosts against the rivals; a bursting one tells whether a rival in flight was hit.
+    // Race boosts against the rivals.
     void BuffSlow();
     void BuffIceBound();
-    bool BuffMeteorite();
-    bool BuffLightning();
+    void BuffMeteorite();
+    void BuffLightning();
 
     // The walk, independent of the game state.
     void Update() override;

@@ -16,6 +16,7 @@ namespace game {
 namespace {
 using engine::GameObject;
 using engine::Transform;
+using scene_layout::Centred;
 using scene_layout::Element;
 using scene_layout::kFullScreen;
 using scene_layout::Label;
@@ -23,9 +24,6 @@ using scene_layout::Layout;
 using scene_layout::Picture;
 
 constexpr Layout Top(float y, float width, float height) { return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, y}, {width, height}}; }
-constexpr Layout Centred(float x, float y, float width, float height) {
-    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, height}};
-}
 
 engine::Image* Overlay(const std::string& name, Transform* parent) {
     engine::Image* overlay = Picture(name, parent, kFullScreen, "fx_danger");
@@ -42,13 +40,13 @@ void BuildClock(UiController& registry, Transform* canvas) {
     clock->txtTime = Label("txtTime", time->transform(), kFullScreen, "00:10");
     clock->txtStartRace = Label("txtStartRace", root->transform(), Top(-220, 700, 120), "Starting in 5");
     clock->txtStartRace->gameObject()->SetActive(false);
-    clock->obj = Picture("obj", root->transform(), Centred(-420, 0, 200, 800), "bar_pressure_frame")->gameObject();
-    clock->imgPower = Picture("imgPower", root->transform(), Centred(-420, 0, 200, 800), "bar_pressure");
-    clock->imgExplo = Picture("imgExplo", root->transform(), Centred(-420, 420, 160, 160), "icon_balloon");
-    clock->txtMaxSize = Label("txtMaxSize", root->transform(), Centred(-420, -460, 300, 80), "MAX SIZE");
-    clock->txtWarning = Label("txtWarning", root->transform(), Centred(-420, -460, 300, 80), "WARNING!");
+    clock->obj = Picture("obj", root->transform(), Centred({-420, 0}, {200, 800}), "bar_pressure_frame")->gameObject();
+    clock->imgPower = Picture("imgPower", root->transform(), Centred({-420, 0}, {200, 800}), "bar_pressure");
+    clock->imgExplo = Picture("imgExplo", root->transform(), Centred({-420, 420}, {160, 160}), "icon_balloon");
+    clock->txtMaxSize = Label("txtMaxSize", root->transform(), Centred({-420, -460}, {300, 80}), "MAX SIZE");
+    clock->txtWarning = Label("txtWarning", root->transform(), Centred({-420, -460}, {300, 80}), "WARNING!");
     clock->txtWarning->gameObject()->SetActive(false);
-    GameObject* burst = Picture("objExplosion", root->transform(), Centred(0, 0, 900, 900), "fx_balloon_pop")->gameObject();
+    GameObject* burst = Picture("objExplosion", root->transform(), Centred({0, 0}, {900, 900}), "fx_balloon_pop")->gameObject();
     burst->GetComponent<engine::Image>()->raycastTarget = false;
     burst->SetActive(false);
     clock->objExplosion = burst;
@@ -74,11 +72,11 @@ void BuildPicker(UiController& registry, Transform* canvas) {
     auto* picker = root->AddComponent<UiShowBuff>();
     picker->panel = Picture("panel", root->transform(), kFullScreen, "bg_buff");
     picker->panel->color = {0, 0, 0, 0.6f};
-    Label("txtTitle", root->transform(), Centred(0, 520, 900, 120), "Choose a boost");
+    Label("txtTitle", root->transform(), Centred({0, 520}, {900, 120}), "Choose a boost");
     for (int i = 0; i < 2; ++i)
         picker->btnBuffs.emplace_back(scene_layout::Control("btnBuff" + std::to_string(i), root->transform(),
-                                                            Centred(i == 0 ? -230.0f : 230.0f, 80, 400, 520), "", "WATCH AD"));
-    picker->btnNoTks = scene_layout::Control("btnNoTks", root->transform(), Centred(0, -400, 420, 140), "btn_no_thanks",
+                                                            Centred({i == 0 ? -230.0f : 230.0f, 80}, {400, 520}), "", "WATCH AD"));
+    picker->btnNoTks = scene_layout::Control("btnNoTks", root->transform(), Centred({0, -400}, {420, 140}), "btn_no_thanks",
                                              "NO, THANKS");
     picker->itemBuffs = {Boost(TypeShowBuff::X2_Balloon, "buff_x2_balloon"),
                          Boost(TypeShowBuff::X2_SizeBalloon, "buff_x2_size"),

@@ -6,6 +6,7 @@
 #include "battles/AnimAction.h"
 #include "battles/BalloonCord.h"
 #include "battles/PumpBalloon.h"
+#include "content/scenes/PlayScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -14,6 +15,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/BalloonRacingController.h"
+#include "gameplay/Player.h"
 
 namespace game {
 namespace {
@@ -26,6 +29,9 @@ constexpr const char* kWalkBalloon = "Balloon/WalkBalloon";
 constexpr float kShowYouAbove = 4.0f;  // balloon size above which the labels give way to "You"
 const Vector3 kLabels{0, 2.8f, 0};
 const Vector3 kHandAnchor{0.45f, 1.1f, 0.3f};
+constexpr float kBotSpacing = 3.0f;
+constexpr float kLifterRow = 4.0f;
+constexpr float kPumperRow = 14.0f;
 
 Transform* Child(const std::string& name, Transform* parent, const Vector3& at = Vector3::zero()) {
     Transform* child = GameObject::Create(name, parent)->transform();
@@ -156,6 +162,30 @@ AiPlayer* BuildBot(const std::string& name, Transform* parent,
     bot->isGymer = false;
     root->SetActive(false);
     return bot;
+}
+
+void BuildWorldBots(const PlayScene& scene, int lifters, int pumpers) {
+    BalloonRacingController* controller = scene.controller;
+    if (!controller) return;
+    const Player* player = controller->player.get();
+    const engine::Animator* animator = player && !player->animtorRobBigs.empty() ? player->animtorRobBigs.front().get() : nullptr;
+    const auto figureAnimator = animator ? animator->runtimeAnimatorController() : nullptr;
+    Transform* root = GameObject::Create("Bots")->transform();
+    for (int i = 0; i < lifters; ++i) {
+        AiPlayer* bot = BuildBot(fmt::format("aiPlayer{}", i), root, figureAnimator);
+        bot->transform()->SetPosition({kBotSpacing * static_cast<float>(i + 1) * (i % 2 == 0 ? 1.0f : -1.0f), 0, kLifterRow});
+        bot->listItems = {0, 1, 2};
+        bot->isCreateSkin = true;
+        bot->gameObject()->SetActive(true);
+        controller->aiPlayers.emplace_back(bot);
+    }
+    for (int i = 0; i < pumpers; ++i) {
+        AiPlayer* bot = BuildBot(fmt::format("aiPlayerPump{}", i), root, figureAnimator);
+        bot->transform()->SetPosition({kBotSpacing * static_cast<float>(i), 0, kPumperRow});
+        BuildPump(*bot, false);
+        bot->gameObject()->SetActive(true);
+        controller->aiPlayerBattles.emplace_back(bot);
+    }
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@ namespace game {
 class AiPlayer;
 class Human;
 class PumpBalloon;
+struct PlayScene;
 
 // The pump rig under a figure: the hand and foot pumps with their balloon anchors and camera
 // targets ("Pumps/PumpHand", "Pumps/PumpLeg"), the two pop effects, the boost marker, a label
@@ -23,5 +24,10 @@ PumpBalloon* BuildPump(Human& figure, bool isPlayer);
 // A hidden bot body named `name` with four model variants that play `controller`.
 AiPlayer* BuildBot(const std::string& name, engine::Transform* parent,
                    const std::shared_ptr<const engine::AnimatorController>& controller);
+
+// The bots of the gym or the open world, given to the scene's controller: `lifters` lifting bots
+// (aiPlayers) and `pumpers` pumping bots with their pump rigs (aiPlayerBattles), playing the
+// animator content of the scene's player figure.
+void BuildWorldBots(const PlayScene& scene, int lifters, int pumpers);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "content/scenes/OpenWorldScene.h"
 
 #include "battles/MobManager.h"
+#include "content/scenes/BotBodies.h"
 #include "content/scenes/PlayScene.h"
 #include "content/scenes/Zones.h"
 #include "content/templates/PlayerTemplate.h"
@@ -13,12 +14,16 @@
 namespace game {
 namespace {
 
+constexpr int kWorldLifters = 3;
+constexpr int kWorldPumpers = 3;
+
 void BuildOpenWorldScene(engine::Scene&) {
     PlayScene scene = BuildPlayScene(TypeMap::MapAll);
     BuildWorldPlayer(scene);
     scene.controller->mobManager = engine::GameObject::Create("MobManager")->AddComponent<MobManager>();
     engine::GameObject::Create("CamDollyTrackController")->AddComponent<CamDollyTrackController>();
     BuildOpenWorldZones(scene);
+    BuildWorldBots(scene, kWorldLifters, kWorldPumpers);
 }
 
 }  // namespace
