@@ -9,7 +9,6 @@
 #include "battles/PumpBalloon.h"
 #include "engine/core/Time.h"
 #include "framework/GameManager.h"
-#include "framework/LevelManager.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/SoundManager.h"
 #include "gameplay/BalloonRacingController.h"

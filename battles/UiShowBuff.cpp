@@ -7,7 +7,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "framework/GameManager.h"
-#include "framework/LevelManager.h"
 #include "framework/SoundManager.h"
 #include "framework/ZephyrExtensions.h"
 #include "gameplay/BalloonRacingController.h"
