@@ -8,6 +8,7 @@
 #include "app/LeaderboardDump.h"
 #include "app/PlayerDump.h"
 #include "app/PresetCommand.h"
+#include "app/RaceDump.h"
 #include "app/SoundDump.h"
 #include "app/StickCommand.h"
 #include "app/UiCommands.h"
@@ -29,6 +30,7 @@ void RegisterSubsystems() {
         RegisterInputDump();
         RegisterPresetCommand();
         RegisterBattleDump();
+        RegisterRaceDump();
         RegisterLeaderboardDump();
         RegisterUrlDump();
         return true;
