@@ -123,6 +123,8 @@ public:
     void LoadLevelMatching();
     void LoadLevelRacing();
     void LoadSceneAll();
+    // The switch to the play scene of `buildIndex` behind the loading screen; the ones above call it.
+    void LoadScene(int buildIndex);
 
     // Completes a scene switch: (re)enters LOBBY and closes the loading screen.
     void RegisterLevelManager(game::LevelManager* levelManager);
@@ -151,7 +153,6 @@ public:
     static game::UiController* Screens();
 
 private:
-    void LoadScene(int buildIndex);
     engine::Routine DelayEndgame(LevelResult result, float delayTime);
 
     std::unique_ptr<GameFSM> gameStateController;

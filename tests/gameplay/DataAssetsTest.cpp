@@ -134,7 +134,7 @@ TEST_F(DataAssetsTest, ReadersRefuseTablesTheGameCouldNotUse) {
 TEST_F(DataAssetsTest, TheMapSwitchTableGivesEachMapItsColumnInTableOrder) {
     auto table = ContentData::Load<DataMapSwitches>("map_switches.json");
     ASSERT_TRUE(table);
-    for (TypeMap map : kTypeMaps) EXPECT_FALSE(table->Of(map).empty()) << TypeMapName(map);
+    for (const auto& [map, name] : kTypeMaps) EXPECT_FALSE(table->Of(map).empty()) << name;
     std::string error;
     auto read = Read<DataMapSwitches>(R"j({"maps": ["MapAll", "Lobby"], "UiMainLobby.objGate": ["on", ""],
         "UiController.UiTop": ["off (last)", "on"]})j", error);
