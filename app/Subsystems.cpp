@@ -14,6 +14,7 @@
 #include "app/UiCommands.h"
 #include "app/UiDump.h"
 #include "app/UrlDump.h"
+#include "app/WalkerDump.h"
 
 namespace app {
 
@@ -33,6 +34,7 @@ void RegisterSubsystems() {
         RegisterRaceDump();
         RegisterLeaderboardDump();
         RegisterUrlDump();
+        RegisterWalkerDump();
         return true;
     }();
     (void)registered;

@@ -1,7 +1,96 @@
 #include "battles/MobManager.h"
 
-namespace game {
+#include <optional>
 
-engine::Vector3 MobManager::GetPointLobbyRandom() const { return engine::Vector3::zero(); }
+#include "battles/AiMove.h"
+#include "battles/DrawCircle.h"
+#include "engine/core/Random.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "framework/Yielders.h"
+#include "screens/TutorialStep.h"
+#include "screens/UiSwitch.h"
+
+namespace game {
+void MobManager::Awake() { Instance = this; }
+
+void MobManager::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+engine::Vector3 MobManager::GetPointRandom() const { return PointIn(objPoints, kWalkerClearance); }
+
+engine::Vector3 MobManager::GetPointLobbyRandom() const { return PointIn(objPointRandoms, kStandingClearance); }
+
+// Draws until a sample lands on the mesh clear of `layer`. After the last draw it takes the last
+// sample that landed anyway, else the mesh point nearest the first area, else that area's centre.
+engine::Vector3 MobManager::PointIn(const std::vector<engine::Ref<DrawCircle>>& areas, float clearance) const {
+    std::vector<const DrawCircle*> present;
+    for (const auto& area : areas)
+        if (area) present.push_back(area.get());
+    if (present.empty()) return engine::Vector3::zero();
+    std::optional<engine::Vector3> landed;
+    for (int draw = 0; draw < kMaxDraws; ++draw) {
+        const DrawCircle& area = *present[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(present.size())))];
+        const engine::Vector3 candidate = area.transform()->position() + engine::Random::insideUnitSphere() * area.radius;
+        engine::NavMeshHit hit;
+        if (!engine::NavMesh::SamplePosition(candidate, hit, area.radius, kWalkableArea)) continue;
+        if (!engine::Physics::CheckSphere(hit.position, clearance, layer)) return hit.position;
+        landed = hit.position;
+    }
+    if (landed) return *landed;
+    const DrawCircle& first = *present.front();
+    engine::NavMeshHit nearest;
+    const float reach = first.radius + clearance;
+    if (engine::NavMesh::SamplePosition(first.transform()->position(), nearest, reach, kWalkableArea)) return nearest.position;
+    return first.transform()->position();
+}
+
+engine::Vector3 MobManager::GetPointGate() const {
+    std::vector<const engine::Transform*> gates;
+    for (const auto& gate : posGates)
+        if (gate) gates.push_back(gate.get());
+    if (gates.empty()) return engine::Vector3::zero();
+    return gates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(gates.size())))]->position();
+}
+
+void MobManager::StartTutMoveToPlay() {
+    UiSwitch::SetActive(objTutPlay, true);
+    isTutPlay = true;
+}
+
+void MobManager::StartTutMoveToLifting() {
+    UiSwitch::SetActive(objTutLifting, true);
+    isTutLifting = true;
+}
+
+void MobManager::DoneMoveToLifting() {
+    UiSwitch::SetActive(objTutLifting, false);
+    isTutLifting = false;
+}
+
+void MobManager::StartTutBattle() {
+    isTutBattle = true;
+    if (AiMove* walker = aiMoveTut.get()) walker->isTutBattle = true;
+    StartCoroutine(ShowTutBattle());
+}
+
+engine::Routine MobManager::ShowTutBattle() {
+    co_await Yielders::Get(kTutBattleDelay);
+    UiSwitch::SetActive(objTutBattle, true);
+}
+
+// LATER(tutorial): the tutorial's PK image and battle hand hint (objImgPk, objTutHandBattle) hide too.
+void MobManager::DoneTutBattle() {
+    isTutBattle = false;
+    UiSwitch::SetActive(objTutBattle, false);
+    UiSwitch::SetActive(UiObjTutBattle, false);
+}
+
+// LATER(stands): every stand's isTut goes off.
+void MobManager::EndTut() {
+    tutorial_step::Record(tutorial_step::kFirstMatch);
+    isTutGacha = false;
+}
 
 }  // namespace game

@@ -1,16 +1,74 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
 namespace game {
 
-// The bot manager of the open world. Only the player's entry point is here.
-// LATER(walkers): the walkers, their areas and the tutorial guides (isTutBattle).
+class AiMove;
+class DrawCircle;
+class PlayerController;
+
+// The open world's bot manager: its walkers, the random-point areas, the gates and the open
+// world's tutorial guides.
+// LATER(stands): the gacha stands (npcGachas, GetNpcGachas) and their tutorial flags.
+// LATER(guides): the ground guide lines (mMapGuides).
 class MobManager : public engine::Component {
 public:
+    static constexpr float kWalkerClearance = 1.0f;
+    static constexpr float kStandingClearance = 2.0f;
+    static constexpr int kMaxDraws = 100;
+    static constexpr int kWalkableArea = 1;  // the navigation area mask of every sample
+    static constexpr float kTutBattleDelay = 1.0f;
+
+    static inline engine::Ref<MobManager> Instance;
+
+    // Set with the scene.
+    engine::Ref<PlayerController> character;
+    std::vector<engine::Ref<AiMove>> aiMoves;
+    engine::Ref<AiMove> aiMoveTut;
+    std::vector<engine::Ref<DrawCircle>> objPoints;        // the walkers' goals
+    std::vector<engine::Ref<DrawCircle>> objPointRandoms;  // the player's standing points
+    int layer = 0;  // what a random point keeps clear of
+    std::vector<engine::Ref<engine::Transform>> posGates;
+    engine::Ref<engine::GameObject> objTutPlay;
+    engine::Ref<engine::GameObject> objTutLifting;
+    engine::Ref<engine::GameObject> UiObjTutBattle;
+    engine::Ref<engine::GameObject> objTutBattle;
+
+    bool isTutGacha = false;  // its starting value comes with the scene
+    bool isTutPlay = false;
+    bool isTutLifting = false;
+    bool isTutBattle = false;
+
+    // A random point of the walkers' areas on the mesh, clear of `layer`.
+    engine::Vector3 GetPointRandom() const;
     // Where the player's figure stands when the open world is entered.
-    // LATER(walkers): a random standing area; the origin until then.
     engine::Vector3 GetPointLobbyRandom() const;
+    // A random gate's position; the origin without gates.
+    engine::Vector3 GetPointGate() const;
+    const std::vector<engine::Ref<AiMove>>& GetListAiMoves() const { return aiMoves; }
+
+    void StartTutMoveToPlay();
+    void StartTutMoveToLifting();
+    void DoneMoveToLifting();
+    // Started by the scene's content: the tutorial walker stands and the guide shows after 1 s.
+    void StartTutBattle();
+    void DoneTutBattle();
+    // The stand tutorial's end: step 5 stored as done.
+    void EndTut();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Vector3 PointIn(const std::vector<engine::Ref<DrawCircle>>& areas, float clearance) const;
+    engine::Routine ShowTutBattle();
 };
 
 }  // namespace game

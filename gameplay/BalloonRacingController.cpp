@@ -6,6 +6,7 @@
 
 #include "battles/AiPlayer.h"
 #include "battles/Matching.h"
+#include "battles/MobManager.h"
 #include "battles/PumpBalloon.h"
 #include "economy/DataUpgrade.h"
 #include "engine/core/Debug.h"
@@ -227,8 +228,7 @@ void BalloonRacingController::UpdateMapAll() {
     for (const auto& bot : aiPlayerBattles)
         if (bot) bot->UpdatePump();
     // LATER(boosts): the gem offer (CheckShowPopupLobby) runs here.
-    // LATER(bots): the bot manager's first-battle guide (isTutBattle) also holds the bubbles back.
-    if (!isTutLifting) UpdateBubble(20.0f, 30.0f, 5, 7);
+    if (!isTutLifting && !(mobManager && mobManager->isTutBattle)) UpdateBubble(20.0f, 30.0f, 5, 7);
 }
 
 void BalloonRacingController::UpdatePump() {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "battles/AiMove.h"
+#include "battles/MobManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Joystick.h"
 #include "engine/math/Mathf.h"
@@ -99,12 +101,38 @@ void PlayerController::Update() {
 void PlayerController::OnTriggerEnter(engine::Collider* other) {
     GameManager* manager = GameManager::Instance;
     if (!other || !manager) return;
-    if (other->CompareTag("Gym")) {
+    if (other->CompareTag("Human")) {
+        MeetBot(*other);
+    } else if (other->CompareTag("Gym")) {
         manager->LoadSceneLifting();
         manager->isChangeToMapLifting = true;
     } else if (other->CompareTag("Pump")) {
         manager->LoadLevelMatching();
     }
+}
+
+void PlayerController::OnTriggerExit(engine::Collider* other) {
+    if (!other || !other->CompareTag("Human")) return;
+    if (AiMove* bot = other->gameObject()->GetComponentInParent<AiMove>()) bot->ShowUiPk(false);
+}
+
+// A walking bot shows its PK tag; during the first-battle guide only the guide's bot, which also
+// holds the figure there.
+void PlayerController::MeetBot(engine::Collider& other) {
+    const MobManager* mobs = MobManager::Instance.get();
+    if (isOpenGacha || isOpenZone || isTut || (mobs && mobs->isTutPlay)) return;
+    AiMove* bot = other.gameObject()->GetComponentInParent<AiMove>();
+    if (!bot) return;
+    if (!mobs || !mobs->isTutBattle) {
+        bot->ShowUiPk(true);
+        return;
+    }
+    if (bot != mobs->aiMoveTut.get()) return;
+    bot->ShowUiPk(true);
+    UiSwitch::SetActive(mobs->UiObjTutBattle, true);
+    isOpenZone = true;
+    if (engine::Joystick* stick = MovementJoystick()) stick->DisableJoystick();
+    SetRun(false);
 }
 
 void PlayerController::PK(const std::string& playerName, const std::string& cp, AiMove* ai) {
@@ -161,6 +189,7 @@ void PlayerController::ArriveOutside() {
     SetRun(false);
     if (engine::Joystick* stick = MovementJoystick()) stick->EnableJoystick();
     if (tutorial_step::IsDone(tutorial_step::kFirstMatch)) return;
+    if (MobManager* mobs = MobManager::Instance.get()) mobs->StartTutMoveToPlay();
     const LevelManager* level = LevelManager::Instance();
     const BalloonRacingController* mode = level ? level->balloonRacing.get() : nullptr;
     if (mode && mode->objZones.size() > kZoneToPlay) UiSwitch::SetActive(mode->objZones[kZoneToPlay], true);

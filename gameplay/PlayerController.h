@@ -71,10 +71,12 @@ public:
     void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider* other) override;
+    void OnTriggerExit(engine::Collider* other) override;
 
 private:
     // Writes the animator bool "Run" when it changes.
     void SetRun(bool isRun);
+    void MeetBot(engine::Collider& other);
     void WalkToDoor();
     void ArriveOutside();
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "battles/NotifyStatusPk.h"
 #include "battles/UiBattleTime.h"
 #include "battles/UiRacing.h"
 #include "battles/UiShowBuff.h"
@@ -168,8 +169,10 @@ void UiController::OpenUiShowBuff(bool isShow) {
 // LATER(gacha): the stand's roll screen takes its stand.
 void UiController::ShowUiGacha(bool isShow, NpcGacha* /*npcGacha*/) { SetActive(uigacha, isShow, "uigacha"); }
 
-// LATER(walkers): the notice shows the challenge's answer.
-void UiController::ShowNotifyPk(const std::string& /*content*/) { SetActive(notifyStatusPk, true, "notifyStatusPk"); }
+void UiController::ShowNotifyPk(const std::string& content) {
+    NotifyStatusPk* notice = notifyStatusPk ? notifyStatusPk->GetComponent<NotifyStatusPk>() : nullptr;
+    if (Present(notice, "notifyStatusPk")) notice->ShowContent(content);
+}
 
 // LATER(gacha): the roll shows the item won.
 void UiController::OpenGacha(TypeEquipment /*typeEquipment*/, bool /*isVideo*/, const ItemGacha& /*item*/) {

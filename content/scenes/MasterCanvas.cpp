@@ -6,6 +6,7 @@
 #include "content/scenes/BattleHud.h"
 #include "content/scenes/BxhGlobalPanel.h"
 #include "content/scenes/MatchingScreen.h"
+#include "content/scenes/PkPopups.h"
 #include "content/scenes/RaceHud.h"
 #include "content/scenes/SceneLayout.h"
 #include "content/scenes/SettingsPanel.h"
@@ -153,6 +154,7 @@ UiController* BuildMasterCanvas() {
     BuildMatchingScreen(*registry, parent);
     registry->bxhGlobal = BuildBxhGlobal(parent);
     BuildSettingsPanel(*registry, parent);
+    BuildPkPopups(*registry, parent);
     BuildBattleHud(*registry, parent);
     BuildRaceHud(*registry, parent);
     registry->Loading = BuildLoading(parent);

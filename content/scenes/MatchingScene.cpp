@@ -2,6 +2,7 @@
 
 #include "content/scenes/MatchingFigures.h"
 #include "content/scenes/PlayScene.h"
+#include "content/scenes/Walkers.h"
 #include "engine/core/SceneManager.h"
 #include "framework/SceneIndex.h"
 
@@ -9,7 +10,11 @@ namespace game {
 
 void RegisterMatchingScene() {
     engine::SceneManager::RegisterScene(scene_index::kMatching, "Matching",
-                                        [](engine::Scene&) { BuildMatchingFigures(BuildPlayScene(TypeMap::Matching)); });
+                                        [](engine::Scene&) {
+                                            const PlayScene scene = BuildPlayScene(TypeMap::Matching);
+                                            BuildMatchingFigures(scene);
+                                            BuildMatchingWalkers(scene);
+                                        });
 }
 
 }  // namespace game

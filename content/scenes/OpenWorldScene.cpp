@@ -3,6 +3,7 @@
 #include "battles/MobManager.h"
 #include "content/scenes/BotBodies.h"
 #include "content/scenes/PlayScene.h"
+#include "content/scenes/Walkers.h"
 #include "content/scenes/Zones.h"
 #include "content/templates/PlayerTemplate.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,7 @@ void BuildOpenWorldScene(engine::Scene&) {
     scene.controller->mobManager = engine::GameObject::Create("MobManager")->AddComponent<MobManager>();
     engine::GameObject::Create("CamDollyTrackController")->AddComponent<CamDollyTrackController>();
     BuildOpenWorldZones(scene);
+    BuildWorldWalkers(scene);
     BuildWorldBots(scene, kWorldLifters, kWorldPumpers);
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace game {
+
+// The open world's content that starts the battle guide: on its first frame, once the walk to the
+// gym is recorded and while the first challenge is not.
+class TutBattleStart : public engine::Component {
+public:
+    void Start() override;
+};
+
+}  // namespace game
