@@ -12,6 +12,7 @@
 #include "framework/GameManager.h"
 #include "framework/LevelManager.h"
 #include "gameplay/BalloonRacingController.h"
+#include "gameplay/PlayerController.h"
 #include "screens/UiController.h"
 
 namespace app {
@@ -56,7 +57,8 @@ Json Walkers() {
 Json Guides() {
     const game::MobManager* mobs = game::MobManager::Instance.get();
     if (!mobs) return nullptr;
-    return {{"tutGacha", mobs->isTutGacha}, {"tutPlay", mobs->isTutPlay}, {"tutLifting", mobs->isTutLifting},
+    return {{"figure", mobs->character ? Point(mobs->character->transform()->position()) : Json(nullptr)},
+            {"tutGacha", mobs->isTutGacha}, {"tutPlay", mobs->isTutPlay}, {"tutLifting", mobs->isTutLifting},
             {"tutBattle", mobs->isTutBattle}};
 }
 

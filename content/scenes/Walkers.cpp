@@ -44,8 +44,8 @@ const Vector3 kMatchingGround{60, 0, 60};
 const Vector3 kMatchingCentre{2.17f, 0, -6.33f};
 const Vector3 kLabels{0, 2.6f, 0};
 const Vector3 kTag{0, 3.6f, 0};
-const Vector3 kStandingPoint{0, 0, -4};
-const Vector3 kTutWalker{3.5f, 0, -3};
+const Vector3 kStandingPoint{0, 0, 6};
+const Vector3 kTutWalker{2, 0, 9};
 
 struct Area {
     Vector3 at;
@@ -186,7 +186,7 @@ void BuildWorldWalkers(const PlayScene& scene) {
     Transform* areas = GameObject::Create("Areas", mobs->transform())->transform();
     for (int i = 0; i < static_cast<int>(std::size(kWalkerAreas)); ++i)
         mobs->objPoints.emplace_back(BuildArea(fmt::format("objPoint{}", i), areas, kWalkerAreas[i]));
-    mobs->objPointRandoms.emplace_back(BuildArea("objPointRandom0", areas, {kStandingPoint, 2}));
+    mobs->objPointRandoms.emplace_back(BuildArea("objPointRandom0", areas, {kStandingPoint, 1.5f}));
     for (const Vector3& gate : kGates) {
         GameObject* object = GameObject::Create("posGate", mobs->transform());
         object->transform()->SetPosition(gate);
