@@ -199,6 +199,21 @@ TEST_F(PumpBalloonTest, TheFirstBattleNeverPopsThePlayerAndRecordsItAtTwiceTheLa
     EXPECT_FLOAT_EQ(pump.SizeBalloon(), sizes.front().balloon);
 }
 
+TEST_F(PumpBalloonTest, ABigBalloonHidesTheLabelsAndShowsThePlayersYouMarker) {
+    StartPumping();
+    PumpBalloon& pump = PlayerPump();
+    Frames(1);
+    EXPECT_TRUE(pump.objCanvas->gameObject()->activeSelf());
+    EXPECT_FALSE(pump.objYou->gameObject()->activeSelf());
+    const float big = pump.sizeShowYou + 1;
+    pump.SetSizeBalloonTut(big);
+    pump.target = Vector3::one() * big;
+    Frames(1);
+    EXPECT_FALSE(pump.objCanvas->gameObject()->activeSelf());
+    ASSERT_TRUE(pump.objYou->gameObject()->activeSelf());
+    EXPECT_NEAR(pump.objYou->localScale().x, 0.0033f * pump.SizeBalloon(), 1e-5f);
+}
+
 TEST_F(PumpBalloonTest, TheBoostsTakeOnceEach) {
     StartPumping();
     PumpBalloon& pump = PlayerPump();
