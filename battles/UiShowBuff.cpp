@@ -4,6 +4,7 @@
 
 #include "battles/PumpBalloon.h"
 #include "battles/UiBattleTime.h"
+#include "battles/UiRacing.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "framework/GameManager.h"
@@ -109,13 +110,13 @@ void UiShowBuff::OnReward(int index) {
     const int asked = showing;
     ZephyrAdManager::ShowAdsReward(
         [self, asked, index] {
-            if (UiShowBuff* picker = self.get())
-                picker->Pay(asked, picker->itemShowBuffs[static_cast<std::size_t>(index)].typeShowBuff);
+            if (UiShowBuff* picker = self.get()) picker->Pay(asked, static_cast<std::size_t>(index));
         },
         kPlacement, true);
 }
 
-void UiShowBuff::Pay(int showingPaid, TypeShowBuff type) {
+void UiShowBuff::Pay(int showingPaid, std::size_t index) {
+    const TypeShowBuff type = itemShowBuffs[index].typeShowBuff;
     if (showingPaid != showing || !isOpen || !gameObject()->activeInHierarchy()) {
         engine::Debug::LogWarning(fmt::format("UiShowBuff: a payment for {} after its offer closed gives nothing",
                                               TypeShowBuffName(type)));
@@ -125,8 +126,9 @@ void UiShowBuff::Pay(int showingPaid, TypeShowBuff type) {
     ShowTopBar();
     PlaySound(SoundManager::GameSound::PickBuff);
     if (!IsPumpBuff(type)) {
-        // LATER(race): the race HUD holds the boost for the race (UiRacing.SetReward).
+        Offer(index, itemShowBuffs[index]);
         gameObject()->SetActive(false);
+        if (UiRacing* hud = UiRacing::Find()) hud->SetReward(type);
         return;
     }
     if (type == TypeShowBuff::X2_Balloon) AddBalloon();

@@ -53,7 +53,8 @@ public:
 
 private:
     void Offer(std::size_t button, const ItemBuff& item);
-    void Pay(int showingPaid, TypeShowBuff type);
+    // The offer on button `index` is paid; only while `showingPaid` is still open.
+    void Pay(int showingPaid, std::size_t index);
     static PumpBalloon* PlayerBalloon();
 
     int showing = 0;       // counts the showings, so that a late payment knows its own

@@ -318,8 +318,8 @@ void BalloonRacingController::BuffSlow() { StartCoroutine(boosts.Hold(false)); }
 
 void BalloonRacingController::BuffIceBound() { StartCoroutine(boosts.Hold(true)); }
 
-void BalloonRacingController::BuffMeteorite() { boosts.Meteorite(); }
+bool BalloonRacingController::BuffMeteorite() { return boosts.Meteorite(); }
 
-void BalloonRacingController::BuffLightning() { boosts.Lightning(); }
+bool BalloonRacingController::BuffLightning() { return boosts.Lightning(); }
 
 }  // namespace game

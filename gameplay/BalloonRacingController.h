@@ -26,6 +26,7 @@ class CharacterMove;
 class CharacterRacing;
 class DataMapSwitches;
 class GameManager;
+class MapMove;
 class MobManager;
 class Player;
 class PlayerController;
@@ -83,6 +84,7 @@ public:
     std::vector<engine::Ref<AiMove>> aiMoves;            // the walking bots
     engine::Ref<CharacterMove> characterMove;            // the matching map's figure
     std::vector<engine::Ref<engine::GameObject>> objZones;  // the open world's zone objects
+    engine::Ref<game::MapMove> MapMove;                  // the race track's scenery
 
     int indexPath = 0;  // the player's slot, set by the seating
     StartLineWalk walk{*this};
@@ -112,11 +114,11 @@ public:
     // From the fight button, in this order.
     void Racing();
     void StartRacing();
-    // Race boosts against the rivals.
+    // Race boosts against the rivals; a bursting one tells whether a rival in flight was hit.
     void BuffSlow();
     void BuffIceBound();
-    void BuffMeteorite();
-    void BuffLightning();
+    bool BuffMeteorite();
+    bool BuffLightning();
 
     // The walk, independent of the game state.
     void Update() override;
