@@ -177,6 +177,9 @@ TEST_F(WalkGameTest, TheOpenWorldsZonesSwitchToTheGymOrTheMatchingMap) {
         manager->LoadSceneAll();
         ASSERT_TRUE(UntilMap(TypeMap::MapAll, 2));
         ASSERT_NE(Walker(), nullptr);
+        // The figure enters at a random standing point: the zones' directions are taken from the middle.
+        Walker()->transform()->SetPosition(engine::Vector3::zero());
+        Frames(1);
         ShowStick();
         ASSERT_TRUE(engine::Joystick::InjectInput(c.horizontal, c.vertical));
         bool switched = false;
