@@ -56,12 +56,6 @@ int DrawWindow(int level, int levels) {
     return engine::Random::Range(levels - kWindow, levels);
 }
 
-// The table entry at `index`, the nearest one outside it; 0 for an empty table.
-float ValueAt(const std::vector<float>& values, int index) {
-    if (values.empty()) return 0;
-    return values[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(values.size()) - 1))];
-}
-
 const std::vector<float>* XAirValues() {
     const GameManager* manager = GameManager::Instance;
     return manager && manager->DataUpgrade ? &manager->DataUpgrade->GetXAir().value : nullptr;
@@ -121,7 +115,7 @@ void AiMove::DrawStrength() {
     }
     indexItem = std::clamp(DrawWindow(data->GetDataIdItemUse(), weights->Count()), 0, std::max(weights->Count() - 1, 0));
     idAir = DrawWindow(data->GetDataUpgrade("Air"), static_cast<int>(air->size()));
-    cp = Calculation::MultiplyDecimal(weights->GetItemWeight(indexItem).numberMuscleUp, Helper::FormatGeneral(ValueAt(*air, idAir)));
+    cp = Calculation::MultiplyDecimal(weights->GetItemWeight(indexItem).numberMuscleUp, Helper::FormatGeneral(Matching::ValueAt(*air, idAir)));
 }
 
 void AiMove::SetName(const std::string& value) {
@@ -312,7 +306,7 @@ void AiMove::InitOpponent() {
 
     DataOpponent bot;
     bot.nameOpponent = name;
-    bot.powerAir = ValueAt(*air, idAir);
+    bot.powerAir = Matching::ValueAt(*air, idAir);
     bot.powerSize = weights->GetItemWeight(indexItem).sizeBalloon;
     bot.powerSizeText = cp;
     bot.PetId = PetId;
@@ -322,7 +316,7 @@ void AiMove::InitOpponent() {
     const DataMuscleUp::ItemWeight& inUse = weights->GetItemWeight(data->GetDataIdItemUse());
     DataOpponent player;
     player.sizeMaxBalloon = Matching::GetSizeMaxBalloon(r);
-    player.powerAir = Matching::GetRoundToIndex(ValueAt(*air, std::max(data->GetDataUpgrade("Air") - 1, 0)), 2);
+    player.powerAir = Matching::GetRoundToIndex(Matching::ValueAt(*air, std::max(data->GetDataUpgrade("Air") - 1, 0)), 2);
     player.powerSize = Matching::GetRoundToIndex(inUse.sizeBalloon * player.powerAir, 2);
     player.powerSizeText = inUse.numberMuscleUp;
     player.PetId = data->GetIdItemGachaUse(TypeEquipment::Pet);

@@ -46,12 +46,6 @@ constexpr int kRedraws = 11;  // of the player's slot while it lands on slot 2 o
 constexpr float kBattleScale = 2.0f;
 constexpr float kGachaPowerUnit = 10000.0f;
 
-// The entry of a designer table at `index`, read as the nearest entry so that a damaged save's
-// level cannot read past the table; 0 for an empty table.
-float ValueAt(const std::vector<float>& values, int index) {
-    if (values.empty()) return 0;
-    return values[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(values.size()) - 1))];
-}
 
 // The centre of a window of levels: one above the player's level, kept two below the table's end.
 int WindowCentre(int level, int levels) { return std::min(level + 1, levels - 2); }
@@ -102,7 +96,7 @@ DataOpponent DrawBot(Draw& draw, int index) {
     bot.nameOpponent = TakeName(draw.names);
     draw.view.SetName(bot.nameOpponent, index);
     const int extra = engine::Random::Range(0, 100) < kExtraLevelChance ? 1 : 0;
-    bot.powerAir = ValueAt(draw.air, engine::Random::Range(draw.airCentre - 1, draw.airCentre + 1 + extra));
+    bot.powerAir = Matching::ValueAt(draw.air, engine::Random::Range(draw.airCentre - 1, draw.airCentre + 1 + extra));
     bot.sizeMaxBalloon = Matching::GetSizeMaxBalloon(engine::Random::Range(0, draw.sizeCentre));
     const DataGacha* gacha = Gacha();
     bot.PetId = DrawWorn(gacha ? gacha->CountPets() : 0);
@@ -130,7 +124,7 @@ DataOpponent PlayerRecord(const Draw& draw, PlayerDataManager& data, int airLeve
     const LevelManager* level = LevelManager::Instance();
     const CharacterMove* figure = level && level->balloonRacing ? level->balloonRacing->characterMove.get() : nullptr;
     DataOpponent player;
-    player.powerAir = Matching::GetRoundToIndex(ValueAt(draw.air, std::max(airLevel - 1, 0)), 2);
+    player.powerAir = Matching::GetRoundToIndex(Matching::ValueAt(draw.air, std::max(airLevel - 1, 0)), 2);
     player.sizeMaxBalloon = Matching::GetSizeMaxBalloon(draw.sizeCentre);
     player.powerSize = Matching::GetRoundToIndex(weight.sizeBalloon * player.powerAir, 2);
     player.powerSizeText = weight.numberMuscleUp;
@@ -350,5 +344,10 @@ float Matching::GetPowerSize(float petPower, float wingPower, float powerSize) {
 }
 
 float Matching::GetSizeMaxBalloon(int step) { return 10.0f + static_cast<float>(step + 36) * 10.0f; }
+
+float Matching::ValueAt(const std::vector<float>& values, int index) {
+    if (values.empty()) return 0;
+    return values[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(values.size()) - 1))];
+}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -34,6 +35,9 @@ public:
     static float GetPowerSize(float petPower, float wingPower, float powerSize);
     // The pressure limit of window step `step`: 10 + (step + 36) x 10.
     static float GetSizeMaxBalloon(int step);
+    // The entry of a designer table at `index`, read as the nearest entry so that a damaged
+    // save's level cannot read past the table; 0 for an empty table.
+    static float ValueAt(const std::vector<float>& values, int index);
 };
 
 }  // namespace game

@@ -23,7 +23,8 @@ engine::Vector3 MobManager::GetPointRandom() const { return PointIn(objPoints, k
 engine::Vector3 MobManager::GetPointLobbyRandom() const { return PointIn(objPointRandoms, kStandingClearance); }
 
 // Draws until a sample lands on the mesh clear of `layer`. After the last draw it takes the last
-// sample that landed anyway, else the mesh point nearest the first area, else that area's centre.
+// sample that landed anyway, else the mesh point nearest the first area, else (no mesh near) that
+// area's centre.
 engine::Vector3 MobManager::PointIn(const std::vector<engine::Ref<DrawCircle>>& areas, float clearance) const {
     std::vector<const DrawCircle*> present;
     for (const auto& area : areas)
@@ -41,8 +42,8 @@ engine::Vector3 MobManager::PointIn(const std::vector<engine::Ref<DrawCircle>>& 
     if (landed) return *landed;
     const DrawCircle& first = *present.front();
     engine::NavMeshHit nearest;
-    const float reach = first.radius + clearance;
-    if (engine::NavMesh::SamplePosition(first.transform()->position(), nearest, reach, kWalkableArea)) return nearest.position;
+    if (engine::NavMesh::SamplePosition(first.transform()->position(), nearest, kFallbackReach, kWalkableArea))
+        return nearest.position;
     return first.transform()->position();
 }
 

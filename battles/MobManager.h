@@ -23,6 +23,7 @@ public:
     static constexpr float kWalkerClearance = 1.0f;
     static constexpr float kStandingClearance = 2.0f;
     static constexpr int kMaxDraws = 100;
+    static constexpr float kFallbackReach = 100.0f;  // how far from an area its fallback point may be
     static constexpr int kWalkableArea = 1;  // the navigation area mask of every sample
     static constexpr float kTutBattleDelay = 1.0f;
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "battles/AiMove.h"
+#include "battles/BotGirlController.h"
 #include "battles/DrawCircle.h"
 #include "battles/MobManager.h"
 #include "content/scenes/PlayScene.h"
@@ -46,6 +47,8 @@ const Vector3 kLabels{0, 2.6f, 0};
 const Vector3 kTag{0, 3.6f, 0};
 const Vector3 kStandingPoint{0, 0, 6};
 const Vector3 kTutWalker{2, 0, 9};
+const Vector3 kBotGirl{-10, 0, 18};
+constexpr float kBotGirlSpeed = 2.0f;
 
 struct Area {
     Vector3 at;
@@ -172,6 +175,17 @@ void BuildGuides(MobManager& mobs, Transform* root) {
     mobs.gameObject()->AddComponent<TutBattleStart>();
 }
 
+// A simple walker: its agent and animator are taken on its first frame.
+void BuildBotGirl(Transform* parent, const Vector3& at, std::shared_ptr<const engine::AnimatorController> controller) {
+    GameObject* object = GameObject::Create("botGirl", parent);
+    object->transform()->SetPosition(at);
+    object->AddComponent<engine::NavMeshAgent>()->speed = kBotGirlSpeed;
+    GameObject* model = GameObject::Create("Model", object->transform());
+    model->AddComponent<engine::Animator>(std::move(controller));
+    model->AddComponent<engine::SkinnedMeshRenderer>()->mesh = "body_girl";
+    object->AddComponent<BotGirlController>();
+}
+
 }  // namespace
 
 void BuildWorldWalkers(const PlayScene& scene) {
@@ -207,6 +221,7 @@ void BuildWorldWalkers(const PlayScene& scene) {
     mobs->aiMoves.emplace_back(tutorial);
     mobs->aiMoveTut = tutorial;
     controller->aiMoves.emplace_back(tutorial);
+    BuildBotGirl(root, kBotGirl, animator);
 }
 
 void BuildMatchingWalkers(const PlayScene& scene) {
