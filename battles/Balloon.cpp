@@ -39,11 +39,6 @@ constexpr int kGrowFromBots = 3;       // bots grow only in a race of this many 
 constexpr float kBodyHeight = 0.2f;    // the figure body's height under the balloon
 constexpr float kEndHoldSeconds = 0.5f;
 
-BalloonRacingController* Mode() {
-    const LevelManager* level = LevelManager::Instance();
-    return level ? level->balloonRacing.get() : nullptr;
-}
-
 int LvSpeed() { return PlayerDataManager::Instance ? PlayerDataManager::Instance->GetLvSpeed() : 0; }
 
 int MatchedBots() {
@@ -79,7 +74,7 @@ void Balloon::Init() {
         speed = speedSetting;
     } else {
         isPlayer = true;
-        const BalloonRacingController* mode = Mode();
+        const BalloonRacingController* mode = BalloonRacingController::Current();
         const PumpBalloon* pump = mode && mode->playerBattle ? PumpBalloon::Of(*mode->playerBattle) : nullptr;
         const bool doubled = pump && pump->isDoubleBalloon;
         if (doubled && !doubleSkinBalloon.empty() && doubleSkinBalloon.front())
@@ -201,7 +196,7 @@ void Balloon::Explosion() {
     Play(particleExplosion);
     if (rb) rb->isKinematic = false;
     isMove = false;
-    const BalloonRacingController* mode = Mode();
+    const BalloonRacingController* mode = BalloonRacingController::Current();
     engine::Transform* track = mode && mode->MapMove ? mode->MapMove->transform() : nullptr;
     if (characterRacing) {
         characterRacing->SetRagdoll(true);
@@ -335,7 +330,7 @@ engine::Routine Balloon::EndLevel() {
     const BxhEndGame* board = BxhEndGame::Find();
     const bool placed = board && board->IsInTop();
     if (LevelManager* level = LevelManager::Instance()) level->SetEndGame(placed ? LevelResult::Win : LevelResult::Lose);
-    if (BalloonRacingController* mode = Mode()) mode->isInGame = false;
+    if (BalloonRacingController* mode = BalloonRacingController::Current()) mode->isInGame = false;
     if (ui) ui->OpenUiRacing(false);
 }
 

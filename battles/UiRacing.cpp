@@ -11,7 +11,6 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/GameManager.h"
-#include "framework/LevelManager.h"
 #include "framework/SoundManager.h"
 #include "gameplay/BalloonRacingController.h"
 #include "screens/TutorialStep.h"
@@ -22,11 +21,6 @@
 
 namespace game {
 namespace {
-
-BalloonRacingController* Mode() {
-    const LevelManager* level = LevelManager::Instance();
-    return level ? level->balloonRacing.get() : nullptr;
-}
 
 void PlaySound(SoundManager::GameSound sound) {
     if (SoundManager* manager = SoundManager::Instance()) manager->PlayFxSound(sound);
@@ -102,7 +96,7 @@ void UiRacing::Init() {
 }
 
 void UiRacing::OnClickFight() {
-    BalloonRacingController* mode = Mode();
+    BalloonRacingController* mode = BalloonRacingController::Current();
     if (isRacing || !mode) {
         engine::Debug::LogWarning("UiRacing: the race has started already, or there is no race here");
         return;
@@ -154,7 +148,8 @@ void UiRacing::OnClickFree() {
         UiSwitch::SetActive(objHand, false);
     }
     UiSwitch::SetShown(txtTimeCooldownFree, true);
-    if (BalloonRacingController* mode = Mode(); mode && mode->balloonCharacter) mode->balloonCharacter->AddTimeFree();
+    BalloonRacingController* mode = BalloonRacingController::Current();
+    if (mode && mode->balloonCharacter) mode->balloonCharacter->AddTimeFree();
     PlayButton();
     PlaySound(SoundManager::GameSound::Boost_Speed);
 }
@@ -182,7 +177,7 @@ void UiRacing::RewardAds() {
 }
 
 bool UiRacing::ApplyBoost() {
-    BalloonRacingController* mode = Mode();
+    BalloonRacingController* mode = BalloonRacingController::Current();
     if (!mode) return false;
     switch (typeBuff) {
         case TypeShowBuff::Slow:

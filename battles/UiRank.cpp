@@ -7,16 +7,10 @@
 #include "battles/MapMove.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "framework/LevelManager.h"
 #include "gameplay/BalloonRacingController.h"
 
 namespace game {
 namespace {
-
-BalloonRacingController* Mode() {
-    const LevelManager* level = LevelManager::Instance();
-    return level ? level->balloonRacing.get() : nullptr;
-}
 
 }  // namespace
 
@@ -29,7 +23,7 @@ void UiRank::ShowRow(std::size_t row, bool isShown) const {
 void UiRank::Init() {
     bxhs.clear();
     for (std::size_t row = 0; row < nameList.size(); ++row) ShowRow(row, false);
-    const BalloonRacingController* mode = Mode();
+    const BalloonRacingController* mode = BalloonRacingController::Current();
     if (mode && mode->characterRacing) {
         bxhs.push_back({mode->characterRacing, mode->characterRacing->distance, true});
         ShowRow(0, true);
@@ -74,7 +68,7 @@ void UiRank::Arrange() {
 }
 
 void UiRank::SwitchOffBoxesBehind() const {
-    const BalloonRacingController* mode = Mode();
+    const BalloonRacingController* mode = BalloonRacingController::Current();
     if (bxhs.empty() || !mode || !mode->MapMove || !bxhs.back().characterRacing) return;
     const std::vector<engine::Ref<BoxPointTarget>>& boxes = mode->MapMove->boxPointTargets;
     const int behind = bxhs.back().characterRacing->index - kBoxesKept;
