@@ -99,7 +99,7 @@ public:
     bool isChangeMapMatching = false;
     bool isRevive = false;
     bool isReviveRacing = false;
-    // The lose screen's boost for a race revive. LATER(endgame): the lose screen draws it.
+    // The lose screen's boost for a race revive, drawn when it opens.
     TypeShowBuff typeBuffReiveRacing = TypeShowBuff::X2_Balloon;
     std::string moneyEndGame = "0";
     std::vector<TextureSkin> skins;

@@ -24,6 +24,7 @@
 #include "gameplay/SetCameraBattle.h"
 #include "screens/TutorialStep.h"
 #include "screens/UiController.h"
+#include "screens/UiLose.h"
 #include "screens/UiMainLobby.h"
 #include "screens/UiSwitch.h"
 
@@ -175,7 +176,7 @@ void BalloonRacingController::InitMapRacing() {
     if (gameManager->isRevive) {
         ui.OpenUiBattleTime(kReviveClock, true);
         gameManager->isRevive = false;
-        // LATER(endgame): the lose screen applies the stored boost (UiLose.ReiveRacingBuff).
+        if (gameManager->isReviveRacing) UiLose::ReiveRacingBuff(gameManager->typeBuffReiveRacing);
         gameManager->isReviveRacing = false;
     }
     tutorial_step::Record(tutorial_step::kFirstMatch);

@@ -15,7 +15,9 @@
 #include "framework/Yielders.h"
 #include "screens/Tutorial.h"
 #include "screens/TutorialStep.h"
+#include "screens/PopupRewardEndGame.h"
 #include "screens/UICanvas.h"
+#include "screens/UiLose.h"
 #include "screens/UiWin.h"
 
 namespace game {
@@ -71,10 +73,10 @@ void UiController::SetLayer(int sortLayer) {
 
 void UiController::OpenShopCharacter() { ShowScreen(ShopCharacter, true, "ShopCharacter"); }
 
-// LATER(endgame): the popup shows the reward in its mode.
-void UiController::OpenPopupReward(const RewardEndGame& /*reward*/, TypeDialogReward /*type*/) {
+void UiController::OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type) {
     if (PopupRewardEndGame && PopupRewardEndGame->IsShow()) return;
     ShowScreen(PopupRewardEndGame, true, "PopupRewardEndGame");
+    if (PopupRewardEndGame) PopupRewardEndGame->Init(reward, type);
 }
 
 // LATER(chests): the chest shows its reward.

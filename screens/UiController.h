@@ -27,6 +27,8 @@ class UICanvas;
 class UISetting;
 class UiMainLobby;
 class UiMatching;
+class UiLose;
+class PopupRewardEndGame;
 class UiTop;
 class UiWin;
 
@@ -37,7 +39,7 @@ class UiWin;
 class UiController : public engine::Component {
 public:
     engine::Ref<game::UiMainLobby> UiMainLobby;
-    engine::Ref<UICanvas> UiLose;
+    engine::Ref<game::UiLose> UiLose;
     engine::Ref<game::UiWin> UiWin;
     engine::Ref<UICanvas> ShopCharacter;
     engine::Ref<game::UiTop> UiTop;
@@ -55,7 +57,7 @@ public:
     engine::Ref<game::UiMatching> uiMatching;  // the matching screen's search view; the race reads its bot count
     engine::Ref<engine::GameObject> bxhEndGame;
     engine::Ref<engine::GameObject> bxhGlobal;
-    engine::Ref<UICanvas> PopupRewardEndGame;
+    engine::Ref<game::PopupRewardEndGame> PopupRewardEndGame;
     engine::Ref<UICanvas> PopupChestKey;
     engine::Ref<UICanvas> LuckyWheel;
     engine::Ref<game::UISetting> UISetting;  // the settings panel

@@ -27,6 +27,7 @@
 #include "screens/Tutorial.h"
 #include "screens/TutorialStep.h"
 #include "screens/UiController.h"
+#include "screens/UiLose.h"
 #include "screens/UiSwitch.h"
 #include "screens/UiWin.h"
 #include "services/AdManager.h"

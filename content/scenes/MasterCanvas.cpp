@@ -5,6 +5,7 @@
 
 #include "content/scenes/BattleHud.h"
 #include "content/scenes/BxhGlobalPanel.h"
+#include "content/scenes/EndScreens.h"
 #include "content/scenes/MatchingScreen.h"
 #include "content/scenes/PkPopups.h"
 #include "content/scenes/RaceHud.h"
@@ -23,7 +24,6 @@
 #include "screens/UiAddMoney.h"
 #include "screens/UiController.h"
 #include "screens/UiTop.h"
-#include "screens/UiWin.h"
 
 namespace game {
 namespace {
@@ -141,10 +141,7 @@ UiController* BuildMasterCanvas() {
     Transform* parent = canvas->transform();
 
     registry->UiTop = BuildCurrencyBar(parent);
-    // LATER(endgame): the win and lose screens and the reward track's popup.
-    registry->UiWin = BuildStandIn<game::UiWin>("UiWin", parent);
-    registry->UiLose = BuildStandIn<UICanvasPopup>("UiLose", parent);
-    registry->PopupRewardEndGame = BuildStandIn<UICanvasPopup>("PopupRewardEndGame", parent);
+    BuildEndScreens(*registry, parent);
     // LATER(shop): the cosmetics and weights shop.
     registry->ShopCharacter = BuildStandIn<UICanvasPopup>("ShopCharacter", parent);
     // LATER(chests): the key chest.

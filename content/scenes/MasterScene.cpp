@@ -25,6 +25,7 @@
 #include "gameplay/DataMapSwitches.h"
 #include "gameplay/DataMuscleUp.h"
 #include "gameplay/DataTextureSkin.h"
+#include "screens/DataRewardEndGame.h"
 #include "screens/UiController.h"
 #include "screens/UiMainLobby.h"
 #include "screens/UiTop.h"
@@ -69,6 +70,7 @@ void BuildMasterScene(engine::Scene&) {
     auto* playerData = data->AddComponent<PlayerDataManager>();
     playerData->DataTextureSkin = ContentData::Load<game::DataTextureSkin>("skins.json");
     playerData->DataTexture = CurrencyIcons();
+    playerData->DataRewardEndGame = ContentData::Load<game::DataRewardEndGame>("reward_end_game.json");
     data->AddComponent<game::SaveData>();
 
     UiController* registry = BuildMasterCanvas();

@@ -24,6 +24,7 @@
 #include "gameplay/Player.h"
 #include "screens/CoinMoveUI.h"
 #include "screens/UiController.h"
+#include "screens/UiLose.h"
 #include "screens/UiMainLobby.h"
 #include "screens/UiWin.h"
 #include "services/Analytics.h"
@@ -97,7 +98,7 @@ protected:
         registry->UiWin = win->AddComponent<RecordingWin>(winView);
         win->SetActive(false);
         GameObject* lose = GameObject::Create("UiLose", screens->transform());
-        registry->UiLose = lose->AddComponent<UICanvas>();
+        registry->UiLose = lose->AddComponent<game::UiLose>();
         lose->SetActive(false);
         GameObject* storage = GameObject::Create("PrefabStorage");
         fxWin = GameObject::Create("fxWinPrefab", storage->transform());

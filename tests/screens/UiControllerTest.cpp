@@ -5,6 +5,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "screens/PopupRewardEndGame.h"
 #include "screens/Tutorial.h"
 #include "screens/UICanvas.h"
 #include "screens/UiController.h"
@@ -100,7 +101,7 @@ TEST_F(UiControllerTest, WinScreenIsShownBeforeItsInit) {
 }
 
 TEST_F(UiControllerTest, SecondRewardIsIgnoredWhileThePopupIsShown) {
-    registry->PopupRewardEndGame = HiddenScreen<UICanvas>("PopupRewardEndGame");
+    registry->PopupRewardEndGame = HiddenScreen<PopupRewardEndGame>("PopupRewardEndGame");
     registry->OpenPopupReward({}, TypeDialogReward::END_GAME);
     engine::GameObject* other = Element("other");
     registry->OpenPopupReward({}, TypeDialogReward::LUCKY_WHEEL);  // shown: not even brought to the front
