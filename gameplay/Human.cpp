@@ -22,6 +22,7 @@
 #include "gameplay/DataMuscleUp.h"
 #include "gameplay/DataTextureSkin.h"
 #include "gameplay/Player.h"
+#include "screens/UiMainLobby.h"
 
 namespace game {
 
@@ -62,6 +63,8 @@ void Human::Init() {
 
 void Human::SetMoney(std::string newMoney) {
     _numberMoney = std::move(newMoney);
+    if (GameManager* manager = isPlayer ? GameManager::Instance : nullptr)
+        if (UiMainLobby* hud = manager->MainLobby()) hud->SetNotifyUpgrade();
 }
 
 bool Human::IsMoneyBuy(const std::string& moneyBuy) const {

@@ -1,5 +1,6 @@
 #include "screens/UISetting.h"
 
+#include "economy/UiUpgrade.h"
 #include "engine/core/Time.h"
 #include "engine/input/Joystick.h"
 #include "engine/platform/Application.h"
@@ -60,7 +61,7 @@ void HideMapScreens(UiController& ui) {
 }
 
 void CloseShops(UiController& ui) {
-    UiSwitch::SetActive(ui.UiUpgrade, false);
+    UiSwitch::SetShown(ui.UiUpgrade, false);
     ui.OpenShowUiShopGacha(false);
     if (ui.ShopCharacter) ui.ShopCharacter->OnBackPressed();
 }

@@ -6,6 +6,7 @@
 #include "battles/UiBattleTime.h"
 #include "battles/UiRacing.h"
 #include "battles/UiShowBuff.h"
+#include "economy/UiUpgrade.h"
 #include "engine/core/Debug.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
@@ -102,7 +103,7 @@ void UiController::OpenUiUpgrade(bool isShow) {
         if (PlayerDataManager::Instance) PlayerDataManager::Instance->SetIdTutLifting(tutorial_step::kUpgrade, 1);
         if (Present(tutorial.get(), "tutorial")) tutorial->StopTutUpgrade();
     }
-    SetActive(UiUpgrade, isShow, "UiUpgrade");
+    if (Present(UiUpgrade.get(), "UiUpgrade")) UiUpgrade->gameObject()->SetActive(isShow);
 }
 
 // Only a showing sets the start line up: the offer it makes must not come back when the HUD hides.

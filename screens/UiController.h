@@ -30,6 +30,7 @@ class UiMatching;
 class UiLose;
 class PopupRewardEndGame;
 class UiTop;
+class UiUpgrade;
 class UiWin;
 
 // The screen registry of the master scene: a reference to every screen, HUD, panel and popup,
@@ -43,7 +44,7 @@ public:
     engine::Ref<game::UiWin> UiWin;
     engine::Ref<UICanvas> ShopCharacter;
     engine::Ref<game::UiTop> UiTop;
-    engine::Ref<engine::GameObject> UiUpgrade;
+    engine::Ref<game::UiUpgrade> UiUpgrade;
     engine::Ref<engine::GameObject> UiRacing;
     engine::Ref<engine::GameObject> UiBattleTime;
     engine::Ref<engine::GameObject> UiShowBuff;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "economy/DataUpgrade.h"
+#include "economy/UiUpgrade.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/input/Joystick.h"
@@ -172,6 +173,7 @@ void UiMainLobby::ChangeUiZone(TypeMap typeMap) {
             CheckTut();
             UiSwitch::SetActive(objTxt, tutorial_step::IsDone(tutorial_step::kTapToLift));
             if (!isInit) {
+                if (UiController* ui = GameManager::Screens(); ui && ui->UiUpgrade) ui->UiUpgrade->LoadItem();
                 isInit = true;
                 SetHighScoreTarget();
             }
@@ -274,6 +276,15 @@ void UiMainLobby::SetBgBuy() {
     if (btnBuy)
         if (auto* image = btnBuy->GetComponent<engine::Image>()) image->sprite = iconBuy[look];
     if (txtNumberCoinBuy) txtNumberCoinBuy->fontMaterial = materials[look];
+}
+
+void UiMainLobby::SetNotifyUpgrade() {
+    const BalloonRacingController* controller = Controller();
+    if (!controller || controller->typeMap != TypeMap::Lifting) return;
+    const UiController* ui = GameManager::Screens();
+    const Player* figure = GymFigure();
+    const std::string cheapest = ui && ui->UiUpgrade ? ui->UiUpgrade->GetMoneyUpgradeMin() : std::string();
+    UiSwitch::SetActive(objIconNotify, figure && !cheapest.empty() && figure->IsMoneyBuy(cheapest));
 }
 
 // ---- Tutorial check and hints ----

@@ -89,6 +89,8 @@ public:
     void UpdateUi();
     // The buy button's look: whether the gym figure can pay the next weight.
     void SetBgBuy();
+    // On the gym map, the notice dot shows exactly when the gym figure can pay the cheapest upgrade.
+    void SetNotifyUpgrade();
 
     void TutHandToPlay();
     void ActiveTut(bool value);

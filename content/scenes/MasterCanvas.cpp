@@ -11,6 +11,7 @@
 #include "content/scenes/RaceHud.h"
 #include "content/scenes/SceneLayout.h"
 #include "content/scenes/SettingsPanel.h"
+#include "content/scenes/UpgradePanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -150,6 +151,7 @@ UiController* BuildMasterCanvas() {
     registry->LuckyWheel = BuildStandIn<UICanvasPopup>("LuckyWheel", parent);
     BuildMatchingScreen(*registry, parent);
     registry->bxhGlobal = BuildBxhGlobal(parent);
+    BuildUpgradePanel(*registry, parent);
     BuildSettingsPanel(*registry, parent);
     BuildPkPopups(*registry, parent);
     BuildBattleHud(*registry, parent);

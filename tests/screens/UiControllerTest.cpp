@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/UiUpgrade.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "screens/PopupRewardEndGame.h"
@@ -110,15 +111,15 @@ TEST_F(UiControllerTest, SecondRewardIsIgnoredWhileThePopupIsShown) {
 }
 
 TEST_F(UiControllerTest, UpgradeScreenRecordsItsTutorialStepOnce) {
-    registry->UiUpgrade = Hidden("UiUpgrade");
+    registry->UiUpgrade = Hidden("UiUpgrade")->AddComponent<UiUpgrade>();
     registry->Init();
     EXPECT_FALSE(registry->isTutUpgrade);
     registry->OpenUiUpgrade(true);
     EXPECT_TRUE(registry->isTutUpgrade);
     EXPECT_TRUE(data->IsIdTutLifting(4));
-    EXPECT_TRUE(registry->UiUpgrade->activeSelf());
+    EXPECT_TRUE(registry->UiUpgrade->gameObject()->activeSelf());
     registry->OpenUiUpgrade(false);
-    EXPECT_FALSE(registry->UiUpgrade->activeSelf());
+    EXPECT_FALSE(registry->UiUpgrade->gameObject()->activeSelf());
 
     auto* fresh = Element("again")->AddComponent<UiController>();
     fresh->Init();

@@ -1,0 +1,80 @@
+#include "economy/UiUpgrade.h"
+
+#include "economy/ItemUpgrade.h"
+#include "framework/Calculation.h"
+#include "framework/GameManager.h"
+#include "framework/LevelManager.h"
+#include "framework/PlayerDataManager.h"
+#include "gameplay/BalloonRacingController.h"
+#include "gameplay/RotationJoystick.h"
+#include "screens/Tutorial.h"
+#include "screens/TutorialStep.h"
+#include "screens/UiController.h"
+#include "screens/UiMainLobby.h"
+
+namespace game {
+namespace {
+
+UiMainLobby* Lobby() { return GameManager::Instance ? GameManager::Instance->MainLobby() : nullptr; }
+
+void StopUpgradeHint() {
+    // LATER(tutorial): Tutorial.StartTutUpgrade(false, 1) and the hint objects objItemUpgrade and objTutUpgrade.
+    if (UiController* ui = GameManager::Screens(); ui && ui->tutorial) ui->tutorial->StopTutUpgrade();
+}
+
+}  // namespace
+
+void UiUpgrade::Awake() {
+    const engine::Ref<UiUpgrade> self(this);
+    if (btnClose) btnClose->onClick.AddListener([self] {
+        if (UiUpgrade* panel = self.get()) panel->OnClickClose();
+    });
+    isTutUpgrade = tutorial_step::IsDone(tutorial_step::kUpgradeScreen);
+    // LATER(tutorial): objItemUpgrade is shown exactly while step 6 is open.
+}
+
+void UiUpgrade::OnEnable() {
+    RotationJoystick::isLockRotate = true;
+    LoadItem();
+    if (UiMainLobby* hud = Lobby()) hud->ActiveUiLobby(false);
+    // LATER(tutorial): hide objTutUpgrade.
+}
+
+void UiUpgrade::OnDisable() {
+    RotationJoystick::isLockRotate = false;
+    if (UiMainLobby* hud = Lobby()) hud->SetBgBuy();
+}
+
+void UiUpgrade::LoadItem() {
+    for (const auto& row : itemUpgrades)
+        if (row) row->InitUpgrade();
+    UpdateMoneyMin();
+    if (UiMainLobby* hud = Lobby()) hud->SetNotifyUpgrade();
+}
+
+// A row at its maximum keeps its last price but sells nothing, so it does not count.
+void UiUpgrade::UpdateMoneyMin() {
+    moneyMin.clear();
+    for (const auto& row : itemUpgrades) {
+        if (!row || row->IsMax()) continue;
+        if (moneyMin.empty() || Calculation::IsCompareNumber(moneyMin, row->moneyBuy) == 1) moneyMin = row->moneyBuy;
+    }
+}
+
+void UiUpgrade::RecordTutorialSteps() {
+    PlayerDataManager::Group group;  // both steps or neither
+    tutorial_step::Record(tutorial_step::kUpgradeScreen);
+    tutorial_step::Record(tutorial_step::kUpgrade);
+}
+
+void UiUpgrade::OnClickClose() {
+    gameObject()->SetActive(false);
+    if (UiMainLobby* hud = Lobby()) hud->ActiveUiLobby(true);
+    StopUpgradeHint();
+    RecordTutorialSteps();
+    isTutUpgrade = true;
+    LevelManager* level = LevelManager::Instance();
+    if (BalloonRacingController* controller = level ? level->balloonRacing.get() : nullptr) controller->isTutLifting = false;
+}
+
+}  // namespace game
