@@ -15,7 +15,8 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
         route.ClearCorners();
         return false;
     }
-    nextCorner = 1;  // the first corner is the start
+    transform()->SetPosition(route.corners.front());  // an agent stands on the mesh
+    nextCorner = 1;
     return true;
 }
 

@@ -18,7 +18,8 @@ public:
     int areaMask = NavMesh::AllAreas;
     bool isStopped = false;  // keeps the path but does not move
 
-    // False, keeping no path, when neither end is near the mesh.
+    // Puts the agent on the mesh point nearest it and finds the path; false, keeping no path,
+    // when either end is not near the mesh.
     bool SetDestination(const Vector3& target);
     void ResetPath();
     // Moves the agent to the mesh point nearest `position`, dropping its path.

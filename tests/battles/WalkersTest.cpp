@@ -202,6 +202,25 @@ TEST_F(WalkersTest, WalkersRunToPointsOfTheirAreasAndStandWithinReachOfThem) {
     EXPECT_TRUE(girl->navMeshAgent->isStopped);
 }
 
+TEST_F(WalkersTest, MatchingMapWalkersRoamAroundTheMapsGoalOnItsMesh) {
+    Boot();
+    SwitchTo(&GameManager::LoadLevelMatching, TypeMap::Matching);
+    Seconds(2.6);  // the first bots arrive
+    AiMove* walker = Controller()->aiMoves.front().get();
+    ASSERT_TRUE(walker && walker->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(walker->IsWorld());
+    bool ran = false;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        Frames(1);
+        if (walker->isStop) continue;
+        ran = true;
+        EXPECT_LE(Vector3::Distance(walker->navMeshAgent->destination(), {2.17f, 0, -6.33f}), 25.5f);
+        EXPECT_TRUE(OnMesh(walker->transform()->position()));
+    }
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(walker->cp.empty()) << "a matching walker keeps no CP";
+}
+
 TEST_F(WalkersTest, TheFirstChallengeIsAnsweredAfterAFifthOfASecondAndAcceptedWithTheOneBotList) {
     EnterWorld();
     AiMove& walker = Standing();  // stands still, and answers all the same

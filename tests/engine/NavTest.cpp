@@ -152,8 +152,9 @@ TEST_F(NavTest, AgentsArriveWithinTheirStoppingDistanceAtTheirSpeed) {
 
 TEST_F(NavTest, AStoppedAgentHoldsItsPathAndAResetOneHasNone) {
     Floor(Vector3::zero(), {20, 0, 20});
-    NavMeshAgent* agent = Agent({-5, 0, 0});
+    NavMeshAgent* agent = Agent({-5, 0.3f, 0});
     ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    EXPECT_NEAR(agent->transform()->position().y, 0, 0.05f) << "put on the mesh";
     agent->isStopped = true;
     Frames(30);
     EXPECT_NEAR(agent->transform()->position().x, -5, 1e-4f);
