@@ -11,6 +11,7 @@
 #include "framework/GameManager.h"
 #include "framework/SaveData.h"
 #include "gameplay/DataMuscleUp.h"
+#include "screens/DataRewardEndGame.h"
 
 namespace game {
 namespace {
@@ -89,8 +90,11 @@ void PlayerDataManager::SetKey(int value) { PlayerPrefs::SetInt("KEY", value); }
 int PlayerDataManager::GetGem() { return PlayerPrefs::GetInt("GEM", 0); }
 void PlayerDataManager::SetGem(int value) { PlayerPrefs::SetInt("GEM", value); }
 
-// LATER(reward-track): read through InTable against the track's rewards once the track is built.
-int PlayerDataManager::GetCurrentIndexRewardEndGame() { return PlayerPrefs::GetInt("CurrentRewardEndGame", 0); }
+// A position outside the track reads as its first reward.
+int PlayerDataManager::GetCurrentIndexRewardEndGame() {
+    const int count = DataRewardEndGame ? static_cast<int>(DataRewardEndGame->Datas.size()) : kOpenEnded;
+    return ReadIndex("CurrentRewardEndGame", count);
+}
 void PlayerDataManager::SetCurrentIndexRewardEndGame(int index) { PlayerPrefs::SetInt("CurrentRewardEndGame", index); }
 int PlayerDataManager::GetProcessReceiveRewardEndGame() { return PlayerPrefs::GetInt("ProcessReceiveEndGame", 0); }
 void PlayerDataManager::SetProcessReceiveRewardEndGame(int value) { PlayerPrefs::SetInt("ProcessReceiveEndGame", value); }

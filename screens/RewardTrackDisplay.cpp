@@ -36,12 +36,10 @@ void RewardTrackDisplay::Count(bool checkRate) {
     UiSwitch::SetShown(txtCoinReward, false);
     if (!data || !dataRewards || dataRewards->Datas.empty()) return;
     const int size = static_cast<int>(dataRewards->Datas.size());
-    int index = std::max(data->GetCurrentIndexRewardEndGame(), 0);
+    const int stored = data->GetCurrentIndexRewardEndGame();
+    const int index = stored >= 0 && stored < size ? stored : 0;
     PlayerDataManager::Group group;
-    if (index >= size) {
-        index = 0;
-        data->SetCurrentIndexRewardEndGame(0);
-    }
+    data->SetCurrentIndexRewardEndGame(index);  // a position past the end starts the track again
     const RewardEndGame& reward = dataRewards->Datas[static_cast<std::size_t>(index)];
     ShowReward(reward);
     const int count = data->GetProcessReceiveRewardEndGame() + 1;
