@@ -8,6 +8,7 @@
 #include "framework/GameManager.h"
 #include "framework/PlayerDataManager.h"
 #include "gameplay/DataTextureSkin.h"
+#include "screens/PopupRewardEndGame.h"
 #include "screens/UiController.h"
 #include "screens/UiSwitch.h"
 
@@ -19,11 +20,10 @@ constexpr float kVideosPerBar = 10;
 
 }  // namespace
 
-// LATER(shop): ownership of a cosmetic is read through the catalogue once the shop is built.
 void ItemFreeReward::Init(const RewardEndGame& data) {
     if (txtNumberSpin) txtNumberSpin->text = std::to_string(data.NumberWin);
     PlayerDataManager* player = PlayerDataManager::Instance;
-    bool reached = player && player->GetUnlockSkin(data.Type, data.Id);
+    bool reached = PopupRewardEndGame::IsOwned(data);
     if (player && !reached && player->GetNumberWatchVideoSpin() >= data.NumberWin) {
         RewardEndGame notice;
         notice.Type = data.Type;

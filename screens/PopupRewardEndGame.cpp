@@ -21,12 +21,12 @@ void PlayButtonSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
 }
 
+}  // namespace
+
 // LATER(shop): ownership of a cosmetic is read through the catalogue once the shop is built.
-bool Owned(const RewardEndGame& reward) {
+bool PopupRewardEndGame::IsOwned(const RewardEndGame& reward) {
     return PlayerDataManager::Instance && PlayerDataManager::Instance->GetUnlockSkin(reward.Type, reward.Id);
 }
-
-}  // namespace
 
 void PopupRewardEndGame::SetupNextReward() {
     PlayerDataManager* data = PlayerDataManager::Instance;
@@ -42,7 +42,7 @@ void PopupRewardEndGame::Init(const RewardEndGame& reward, TypeDialogReward type
     UiSwitch::SetShown(txtCoinReplace, false);
     PlayerDataManager* data = PlayerDataManager::Instance;
     if (imgIcon && data) {
-        if (Owned(reward)) {
+        if (IsOwned(reward)) {
             if (data->DataTexture) imgIcon->sprite.name = data->DataTexture->IconCoin;
             if (txtCoinReplace) txtCoinReplace->text = fmt::format("+{}", reward.NumberCoinReplace);
             UiSwitch::SetShown(txtCoinReplace, true);
@@ -94,7 +94,7 @@ void PopupRewardEndGame::OnRewardedVideo() {
     GameManager* manager = GameManager::Instance;
     {
         PlayerDataManager::Group group;
-        if (Owned(_reward)) {
+        if (IsOwned(_reward)) {
             if (manager) manager->Profile.AddGold(_reward.NumberCoinReplace, "reward_end_game");
         } else if (data) {
             data->SetUnlockSkin(_reward.Type, _reward.Id);

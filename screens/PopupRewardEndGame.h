@@ -33,6 +33,8 @@ public:
     void OnRewardedVideo();
     // The track's next reward, its progress back to 0.
     static void SetupNextReward();
+    // The reward's item is already owned, so it pays its replacement gold.
+    static bool IsOwned(const RewardEndGame& reward);
 
     void Start() override;
 };

@@ -63,11 +63,10 @@ engine::Routine RewardTrackDisplay::OfferLater(RewardEndGame reward) {
     screens->OpenPopupReward(reward, TypeDialogReward::END_GAME);
 }
 
-// LATER(shop): ownership of a cosmetic is read through the catalogue once the shop is built.
 void RewardTrackDisplay::ShowReward(const RewardEndGame& reward) {
     PlayerDataManager& data = *PlayerDataManager::Instance;
     engine::Sprite sprite;
-    if (data.GetUnlockSkin(reward.Type, reward.Id)) {
+    if (PopupRewardEndGame::IsOwned(reward)) {
         if (data.DataTexture) sprite.name = data.DataTexture->IconCoin;
         if (txtCoinReward) txtCoinReward->text = fmt::format("+{}", reward.NumberCoinReplace);
         UiSwitch::SetShown(txtCoinReward, true);

@@ -46,6 +46,8 @@ public:
     // P = M × d + M × k: the payout base M, the distance flown d (tenths) and the income bonus k,
     // each product's fraction dropped.
     static std::string Payout(const std::string& base, float distance, float incomeBonus);
+    // k = wing + (pet + 1.5 × income upgrade level), from the equipped items' income options.
+    static float IncomeBonus();
 
     // Fills and arms the shown screen; `gold` is not used.
     virtual void Init(int gold);
@@ -61,7 +63,6 @@ public:
     void Update() override;
 
 private:
-    static float IncomeBonus();
     static float DistanceFlown();
     // Marks this opening paid; false when it already was.
     bool TakePayout();
