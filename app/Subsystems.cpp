@@ -13,6 +13,7 @@
 #include "app/StickCommand.h"
 #include "app/UiCommands.h"
 #include "app/UiDump.h"
+#include "app/UpgradeDump.h"
 #include "app/UrlDump.h"
 #include "app/WalkerDump.h"
 
@@ -35,6 +36,7 @@ void RegisterSubsystems() {
         RegisterLeaderboardDump();
         RegisterUrlDump();
         RegisterWalkerDump();
+        RegisterUpgradeDump();
         return true;
     }();
     (void)registered;

@@ -24,6 +24,7 @@
 #include "gameplay/Player.h"
 #include "screens/UiController.h"
 #include "screens/UiMainLobby.h"
+#include "screens/UiWin.h"
 #include "sdk/ads/AdsSdk.h"
 #include "services/ZephyrAdManager.h"
 #include "tests/support/GameFixture.h"
@@ -250,6 +251,19 @@ TEST_F(UpgradeTest, PowerRaisesTheMuscleMultiplierAndTheBalloonLimitItsLevel) {
     Row(TypeItemUpgrade::MaxSizeBalloon).OnClickBuyMoney();
     EXPECT_EQ(PlayerDataManager::Instance->GetDataUpgrade("MaxSizeBalloon"), 1);
     EXPECT_EQ(Label(Row(TypeItemUpgrade::MaxSizeBalloon)), "Max balloon\nsize 1.2");
+}
+
+TEST_F(UpgradeTest, IncomeLevelsRaiseTheWinPayoutByTheBonusTheirLabelStates) {
+    Boot("1000");
+    Open();
+    ItemUpgrade& income = Row(TypeItemUpgrade::InComeMoney);
+    income.OnClickBuyMoney();
+    income.OnClickBuyMoney();
+    EXPECT_EQ(Label(income), "Race rewards 300%");
+    // In the gym no balloon flew: the payout is the income bonus alone, 3 x its base.
+    GameManager::Instance->moneyEndGame = "1000";
+    ui->OpenUiWin(0);
+    EXPECT_EQ(ui->UiWin->txtCoin->text, "COLLECT 3.00K");
 }
 
 }  // namespace
