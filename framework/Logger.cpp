@@ -2,10 +2,15 @@
 
 #include <utility>
 
+#include "sdk/analytics/AnalyticsSdk.h"
+
 namespace game {
 
 void Logger::Log(std::string_view message) {
-    if (const Sink& sink = CurrentSink()) sink(message);
+    if (const Sink& sink = CurrentSink())
+        sink(message);
+    else
+        sdk::AnalyticsSdk::CrashLog(message);
 }
 
 void Logger::LogWarning(std::string_view /*message*/) {}

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The game's own diagnostics. Log lines go to the analytics SDK's crash log through a sink
-// that the analytics service sets; until then (and always for warnings and errors) they are dropped.
+// The game's own diagnostics. Log lines go to the analytics SDK's crash log unless a test sets
+// another sink; warnings and errors are dropped.
 class Logger {
 public:
     using Sink = std::function<void(std::string_view message)>;
@@ -14,7 +14,7 @@ public:
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
 
-    // Where Log writes; an empty sink drops the lines.
+    // Where Log writes in place of the crash log (for tests); an empty sink restores the crash log.
     static void SetSink(Sink sink);
 
 private:

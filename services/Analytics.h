@@ -1,20 +1,15 @@
 #pragma once
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/core/RecentLog.h"
+#include "sdk/analytics/AnalyticsEvent.h"
 
 namespace game {
 
-// One event handed to the analytics SDK, with its parameters in order.
-struct AnalyticsEvent {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> parameters;
-};
+using AnalyticsEvent = sdk::AnalyticsEvent;
 
-// The game's analytics events.
+// The game's analytics events. Each call does nothing until GameService has started analytics:
+// an event raised earlier is lost, not queued.
 class Analytics {
 public:
     // "first_use_joystik", once per installation: sent while the preference of that name is 0,
@@ -32,8 +27,13 @@ public:
     static void LogEndGameWin(int lvl);
     static void LogEndGameLose(int lvl);
 
-    // The recent events sent in this run, oldest first, and a count of all.
+    static void SetUserProperty(std::string_view key, std::string_view value);
+
+    // The recent events the analytics SDK was given in this run, oldest first, and a count of all.
     static const engine::RecentLog<AnalyticsEvent>& RecordedEvents();
+
+private:
+    static bool Started();
 };
 
 }  // namespace game
