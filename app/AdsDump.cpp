@@ -89,7 +89,7 @@ std::string AnalyticsEvents() {
     for (const auto& event : game::Analytics::RecordedEvents()) {
         std::string text = event.name;
         for (std::size_t i = 0; i < event.parameters.size(); ++i)
-            text += (i == 0 ? "(" : ", ") + event.parameters[i].first + "=" + event.parameters[i].second;
+            text += (i == 0 ? "(" : ", ") + event.parameters[i].name + "=" + event.parameters[i].Text();
         names.push_back(event.parameters.empty() ? text : text + ")");
     }
     return Joined(names);

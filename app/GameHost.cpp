@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/AdsCommands.h"
+#include "app/RemoteCommands.h"
 #include "app/Subsystems.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
@@ -49,6 +50,7 @@ GameHost::GameHost(const HostOptions& options) : fps(options.fps > 0 ? options.f
     const std::filesystem::path folder = engine::Application::persistentDataPath();
     engine::PlayerPrefs::Open(folder / "prefs.sqlite");
     unsavedReason = UnsavedReason(folder);
+    StartAnalyticsStandIn(engine::PlayerPrefs::IsInMemory() ? std::filesystem::path() : folder);
     game::RegisterContent({options.contentDir});
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.seed = options.seed;

@@ -9,6 +9,7 @@
 #include "app/PlayerDump.h"
 #include "app/PresetCommand.h"
 #include "app/RaceDump.h"
+#include "app/RemoteCommands.h"
 #include "app/SoundDump.h"
 #include "app/StickCommand.h"
 #include "app/UiCommands.h"
@@ -36,6 +37,7 @@ void RegisterSubsystems() {
         RegisterLeaderboardDump();
         RegisterUrlDump();
         RegisterWalkerDump();
+        RegisterRemoteCommands();
         RegisterUpgradeDump();
         return true;
     }();

@@ -20,6 +20,7 @@
 #include "screens/CoinMoveUI.h"
 #include "screens/UiController.h"
 #include "services/Analytics.h"
+#include "services/GameService.h"
 #include "services/ZephyrAdManager.h"
 
 namespace game {
@@ -55,6 +56,7 @@ void GameManager::Awake() {
     ZephyrAdManager::SetSaveGame([] {
         if (Instance) Instance->SaveData();
     });
+    GameService::Instance();  // starts analytics and remote configuration for the run
 }
 
 void GameManager::Start() {

@@ -78,7 +78,7 @@ protected:
         const auto& all = Analytics::RecordedEvents();
         for (std::size_t i = analyticsStart; i < all.size(); ++i) {
             std::string text = all[i].name;
-            for (const auto& [key, value] : all[i].parameters) text += " " + key + "=" + value;
+            for (const auto& parameter : all[i].parameters) text += " " + parameter.name + "=" + parameter.Text();
             names.push_back(text);
         }
         return names;
