@@ -6,6 +6,7 @@
 #include "screens/ForceBar.h"
 #include "screens/UiLose.h"
 #include "screens/UiWin.h"
+#include "services/Analytics.h"
 #include "tests/battles/RaceFixture.h"
 
 namespace game::screens_test {
@@ -30,6 +31,11 @@ protected:
     static UiWin& Win() { return *Screens().UiWin; }
     static UiLose& Lose() { return *Screens().UiLose; }
     static std::string Money() { return GameManager::Instance->Profile.GetMoney(); }
+    static bool Logged(const std::string& name) {
+        for (const auto& event : Analytics::RecordedEvents())
+            if (event.name == name) return true;
+        return false;
+    }
 };
 
 }  // namespace game::screens_test

@@ -77,6 +77,7 @@ TEST_F(EndScreenTest, RetryReturnsToTheGymAndALatePaymentIsIgnored) {
     const int gems = Gems();
     Lose().OnClickBtnRevive();
     Lose().OnClickBtnRetry();
+    EXPECT_TRUE(Logged("inter_lose_pump"));
     Seconds(kAdvert);
     EXPECT_EQ(Gems(), gems) << "the revive's video paid after the retry";
     ASSERT_TRUE(RunUntil([] { return !GameManager::Instance->IsLevelLoading() && Map() == TypeMap::Lifting; }));

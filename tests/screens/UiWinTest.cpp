@@ -70,6 +70,7 @@ TEST_F(EndScreenTest, FirstWinMultipliesForFreeOnceAndRecordsItsTutorialStep) {
     Seconds(0.6);
     EXPECT_TRUE(tutorial_step::IsDone(tutorial_step::kFirstWin));
     EXPECT_FALSE(Win().IsShow());
+    EXPECT_FALSE(Logged("inter_win_racing"));
     ASSERT_TRUE(RunUntil([] { return Map() == TypeMap::Lifting; }));
 }
 
@@ -90,6 +91,7 @@ TEST_F(EndScreenTest, LaterWinCollectsPlainlyAfterItsRevealAndPaysOnce) {
     EXPECT_EQ(sdk::AdsSdk::Shows().size(), 0u);
     Seconds(0.6);
     EXPECT_FALSE(Win().IsShow());
+    EXPECT_TRUE(Logged("inter_win_racing"));
     ASSERT_TRUE(RunUntil([] { return Map() == TypeMap::Lifting; }));
 }
 
