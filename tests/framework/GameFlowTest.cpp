@@ -80,7 +80,10 @@ void RegisterPlayScenes() {
 // then the game manager, which loads the gym on its first frame.
 class GameFlowTest : public gametest::GameTest {
 protected:
-    GameFlowTest() { RegisterPlayScenes(); }
+    GameFlowTest() {
+        RegisterPlayScenes();
+        StartAnalytics();
+    }
 
     void BuildMaster() {
         engine::Runtime::BuildScope scope;

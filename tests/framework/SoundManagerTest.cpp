@@ -45,6 +45,7 @@ protected:
     SoundManagerTest() : GameTest(7) {
         RegisterSoundManagerTemplate();
         AddPlayerData();
+        StartAnalytics();
     }
 
     // The manager from its template, after its first frame.

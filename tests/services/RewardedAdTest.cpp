@@ -49,6 +49,7 @@ protected:
         RegisterPopupDialogCanvasTemplate();
         RegisterWaitingCanvasTemplate();
         ZephyrAdManager::SetSaveGame([this] { saves.push_back(rewards); });
+        StartAnalytics();
         analyticsStart = Analytics::RecordedEvents().size();
     }
     ~RewardedAdTest() override {
@@ -72,11 +73,13 @@ protected:
         return [this, name] { rewards.push_back(name); };
     }
 
-    // Analytics events sent since the test began, "name" or "name key=value".
+    // Analytics events sent since the test began, "name" or "name key=value"; the revenue
+    // reporter's impression events are tested with it.
     Names Events() const {
         Names names;
         const auto& all = Analytics::RecordedEvents();
         for (std::size_t i = analyticsStart; i < all.size(); ++i) {
+            if (all[i].name == "ad_impression_ironsource") continue;
             std::string text = all[i].name;
             for (const auto& parameter : all[i].parameters) text += " " + parameter.name + "=" + parameter.Text();
             names.push_back(text);

@@ -3,12 +3,14 @@
 
 #include <cstdint>
 
+#include "content/templates/GameServiceTemplate.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/AndroidVibrator.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/PlayerDataManager.h"
+#include "services/GameService.h"
 
 namespace gametest {
 
@@ -34,6 +36,14 @@ protected:
     void Frames(int count) { runtime.RunFrames(count, kFrame); }
     // Whole frames until `seconds` have passed (rounded to frames).
     void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+
+    // Starts analytics as a run does, so that events are sent: the service asks the SDK on its
+    // first frame and starts on the next.
+    void StartAnalytics() {
+        game::RegisterGameServiceTemplate();
+        game::GameService::Instance();
+        Frames(2);
+    }
 
     // The player data gateway the master scene holds, on an object of its own.
     static game::PlayerDataManager* AddPlayerData() {
