@@ -96,7 +96,14 @@ void BM_PumpBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PumpBattleFrame)->Iterations(300);
 
-// LATER(race): the race with its six racers, once that scene plays.
+// The race after the walk to the start line: the racers fly, the track scrolls and the ranking
+// sorts; a fixed number of frames, within the player's flight of 6 s.
+void BM_RaceFrame(benchmark::State& state) {
+    MeasureScene(state, ToTheGymWithFullHud() +
+                            "tap btnBattle\nwait 11\nexpect map == BalloonRacing\ntap btnNoTks\nwait 25\n"
+                            "tap btnFight\nexpect race.hud.racing == true\n");
+}
+BENCHMARK(BM_RaceFrame)->Iterations(300);
 
 }  // namespace
 
