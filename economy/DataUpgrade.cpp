@@ -14,16 +14,12 @@ namespace {
 constexpr std::size_t kRows = 3;
 constexpr std::size_t kLiftingSpeedValues = 51;
 
-bool IsDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool ReadRow(const engine::Json& json, UpgradeItem& row) {
     if (!json.is_object()) return false;
     for (const char* member : {"priceBuy", "valueShow", "value"})
         if (auto found = json.find(member); found == json.end() || !found->is_array()) return false;
     for (const engine::Json& price : json["priceBuy"]) {
-        if (!price.is_string() || !IsDigits(price.get<std::string>())) return false;
+        if (!price.is_string() || !DataUpgrade::IsPrice(price.get<std::string>())) return false;
         row.priceBuy.push_back(price.get<std::string>());
     }
     for (auto [member, list] : {std::pair{"valueShow", &row.valueShow}, std::pair{"value", &row.value}}) {
@@ -36,6 +32,10 @@ bool ReadRow(const engine::Json& json, UpgradeItem& row) {
 }
 
 }  // namespace
+
+bool DataUpgrade::IsPrice(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 float UpgradeItem::ValueAtLevel(int level) const {
     if (level <= 0 || value.empty()) return 1.0f;

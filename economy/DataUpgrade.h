@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/Json.h"
@@ -39,6 +40,8 @@ public:
     // Null with `error` set unless there are three rows, each with decimal prices and as many
     // values as prices, and row 0 with at least 51 values (bots draw their pace from them).
     static std::shared_ptr<DataUpgrade> FromJson(const engine::Json& json, std::string& error);
+    // Whether `text` has the form of every upgrade price: a non-negative decimal integer.
+    static bool IsPrice(std::string_view text);
 
 private:
     const UpgradeItem& Row(int index) const;

@@ -1,6 +1,5 @@
 #include "economy/ItemUpgrade.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -95,8 +94,7 @@ struct OpenEndedPrices {
 
 private:
     static std::string Field(const std::string& text) {
-        const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-        return digits ? text : kDefaultPrice;
+        return DataUpgrade::IsPrice(text) ? text : kDefaultPrice;
     }
 };
 
