@@ -33,12 +33,17 @@ const char* FetchStatus() {
     return "pending";
 }
 
-// Whether reads see the service, its last fetch, and the values it holds as text.
+// Whether reads see the service, its last fetch, the values it holds as text, and the win
+// screen's and reward popup's reads with their defaults.
 engine::Json Section(GameHost&) {
     engine::Json values = engine::Json::object();
     for (const std::string& key : sdk::RemoteConfig::Keys())
         values[key] = sdk::RemoteConfig::StringValue(key).value_or("");
-    return {{"ready", game::BriskRemoteConfig::InitSuccess()}, {"fetch", FetchStatus()}, {"values", std::move(values)}};
+    return {{"ready", game::BriskRemoteConfig::InitSuccess()},
+            {"fetch", FetchStatus()},
+            {"values", std::move(values)},
+            {"showRateGame", game::BriskRemoteConfig::GetIntConfig("config_show_rate_game", 4)},
+            {"loseRewardOnClose", game::BriskRemoteConfig::GetBoolConfig("next_reward_end_game_user_lose_it", true)}};
 }
 
 }  // namespace

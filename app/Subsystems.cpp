@@ -2,6 +2,7 @@
 
 #include "app/AdsCommands.h"
 #include "app/AdsDump.h"
+#include "app/AnalyticsDump.h"
 #include "app/BattleDump.h"
 #include "app/FlowDump.h"
 #include "app/InputDump.h"
@@ -38,6 +39,7 @@ void RegisterSubsystems() {
         RegisterUrlDump();
         RegisterWalkerDump();
         RegisterRemoteCommands();
+        RegisterAnalyticsDump();
         RegisterUpgradeDump();
         return true;
     }();

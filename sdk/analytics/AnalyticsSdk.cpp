@@ -63,7 +63,7 @@ SdkState& State() {
     return state;
 }
 
-std::filesystem::path& EventFile() {
+std::filesystem::path& EventPath() {
     static std::filesystem::path path;
     return path;
 }
@@ -81,7 +81,7 @@ double GameSeconds() {
 
 // One line of the event file: when, what, and the parameters in order.
 void AppendToFile(const AnalyticsEvent& event) {
-    if (EventFile().empty()) return;
+    if (EventPath().empty()) return;
     nlohmann::ordered_json line{{"frame", engine::Runtime::Current() ? engine::Time::frameCount() : 0},
                                 {"time", GameSeconds()},
                                 {"event", event.name}};
@@ -89,7 +89,7 @@ void AppendToFile(const AnalyticsEvent& event) {
     for (const AnalyticsParameter& parameter : event.parameters)
         std::visit([&](const auto& value) { parameters[parameter.name] = value; }, parameter.value);
     line["parameters"] = std::move(parameters);
-    std::ofstream file(EventFile(), std::ios::app);
+    std::ofstream file(EventPath(), std::ios::app);
     file << line.dump() << '\n';
 }
 
@@ -103,7 +103,8 @@ void Record(AnalyticsEvent event) {
 void AnalyticsSdk::SetDependencyStatus(DependencyStatus status) { State().status = status; }
 void AnalyticsSdk::SetCheckThrows(bool throws) { State().checkThrows = throws; }
 void AnalyticsSdk::SetCollectionThrows(bool throws) { State().collectionThrows = throws; }
-void AnalyticsSdk::SetEventFile(std::filesystem::path path) { EventFile() = std::move(path); }
+void AnalyticsSdk::SetEventFile(std::filesystem::path path) { EventPath() = std::move(path); }
+const std::filesystem::path& AnalyticsSdk::EventFile() { return EventPath(); }
 
 void AnalyticsSdk::Reset() {
     SdkState& s = State();

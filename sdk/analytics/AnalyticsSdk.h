@@ -29,6 +29,7 @@ public:
     static void SetCheckThrows(bool throws);                   // the next check fails to start
     static void SetCollectionThrows(bool throws);              // the collection switch throws
     static void SetEventFile(std::filesystem::path path);      // empty: no file
+    static const std::filesystem::path& EventFile();
     // Forgets everything but the event file: no check running, nothing recorded.
     static void Reset();
 
