@@ -31,7 +31,6 @@
 #include "gameplay/GymFixture.h"
 #include "gameplay/HeightText.h"
 #include "screens/UiHighScore.h"
-#include "screens/UiHighScore.h"
 #include "gameplay/UiMuscleUp.h"
 
 namespace game::gym_test {
@@ -58,17 +57,6 @@ protected:
     // Lets a running cooldown end, so that the next request lifts.
     void Ready() {
         for (int i = 0; i < 120 && player->isClick; ++i) Frames(1);
-    }
-    // Runs frames until `map` is loaded and set up, at most 5 s.
-    bool UntilMap(TypeMap map) {
-        for (int i = 0; i < 300; ++i) {
-            const LevelManager* level = LevelManager::Instance();
-            if (!GameManager::Instance->IsLevelLoading() && level && level->balloonRacing &&
-                level->balloonRacing->typeMap == map && level->balloonRacing->isInGame)
-                return true;
-            Frames(1);
-        }
-        return false;
     }
 };
 
@@ -439,9 +427,11 @@ TEST_F(PlayerGymTest, TheGainTextsStayThirtyHoweverOftenTheGymIsLeftAndEntered) 
             Lift();
         }
         manager->LoadSceneAll();
-        ASSERT_TRUE(UntilMap(TypeMap::MapAll));
+        ASSERT_TRUE(UntilMap(TypeMap::MapAll, 5));
         manager->LoadSceneLifting();
-        ASSERT_TRUE(UntilMap(TypeMap::Lifting));
+        ASSERT_TRUE(UntilMap(TypeMap::Lifting, 5));
+        for (int i = 0; i < 60 && !InGym(); ++i) Frames(1);
+        ASSERT_TRUE(InGym());
         player = controller()->player.get();
     }
     EXPECT_EQ(engine::FindObjectsOfType<UiMuscleUp>(true).size(), 30u);
