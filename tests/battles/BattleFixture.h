@@ -51,8 +51,7 @@ protected:
         return false;
     }
     static BalloonRacingController* Controller() {
-        LevelManager* level = LevelManager::Instance();
-        return level ? level->balloonRacing.get() : nullptr;
+        return BalloonRacingController::Current();
     }
     static TypeMap Map() { return Controller() ? Controller()->typeMap : TypeMap::Lobby; }
     static PlayerDataManager& Data() { return *PlayerDataManager::Instance; }

@@ -64,8 +64,7 @@ protected:
 
     app::CommandResult Run(const std::string& lines) { return script.Run(lines); }
     static game::BalloonRacingController* Mode() {
-        const game::LevelManager* level = game::LevelManager::Instance();
-        return level ? level->balloonRacing.get() : nullptr;
+        return game::BalloonRacingController::Current();
     }
 
     e2e::ScriptHost script;

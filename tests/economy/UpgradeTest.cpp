@@ -63,8 +63,7 @@ protected:
     ItemUpgrade& Row(TypeItemUpgrade kind) const { return *panel->itemUpgrades.at(static_cast<std::size_t>(kind)); }
     static std::string Label(const ItemUpgrade& row) { return row.txtContent ? row.txtContent->text : "<none>"; }
     static BalloonRacingController* Controller() {
-        LevelManager* level = LevelManager::Instance();
-        return level ? level->balloonRacing.get() : nullptr;
+        return BalloonRacingController::Current();
     }
     static Player& Figure() { return *Controller()->player; }
     static const DataUpgrade& Table() { return *GameManager::Instance->DataUpgrade; }

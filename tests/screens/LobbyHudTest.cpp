@@ -66,8 +66,7 @@ protected:
     }
 
     static BalloonRacingController* Controller() {
-        LevelManager* level = LevelManager::Instance();
-        return level ? level->balloonRacing.get() : nullptr;
+        return BalloonRacingController::Current();
     }
     static TypeMap Map() { return Controller() ? Controller()->typeMap : TypeMap::Lobby; }
     static Player* Figure() { return Controller()->player.get(); }

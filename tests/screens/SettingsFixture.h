@@ -70,8 +70,7 @@ protected:
     }
 
     static BalloonRacingController* Mode() {
-        LevelManager* level = LevelManager::Instance();
-        return level ? level->balloonRacing.get() : nullptr;
+        return BalloonRacingController::Current();
     }
     static TypeMap Map() { return Mode() ? Mode()->typeMap : TypeMap::Lobby; }
     static UiController& Screens() { return *GameManager::Screens(); }
