@@ -90,7 +90,7 @@ void NavMeshWorld::OnFrameStart() { EnsureBuilt(); }
 
 void NavMeshWorld::OnAfterRoutines() {
     const float dt = Time::deltaTime();
-    const std::vector<Ref<NavMeshAgent>> moving = agents;  // an agent's move may add or drop others
+    moving = agents;  // an agent's move may add or drop others
     for (const auto& agent : moving)
         if (agent && agent->enabled()) agent->Advance(dt);
 }

@@ -54,6 +54,7 @@ private:
     std::vector<Ref<NavMeshSurface>> surfaces;
     std::vector<Ref<NavMeshObstacle>> obstacles;
     std::vector<Ref<NavMeshAgent>> agents;
+    std::vector<Ref<NavMeshAgent>> moving;  // the frame's copy of agents, kept to reuse its buffer
     bool dirty = false;
     NavMeshBuilder::Mesh mesh;
     std::unique_ptr<dtNavMeshQuery, FreeQuery> query;
