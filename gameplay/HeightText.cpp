@@ -33,6 +33,17 @@ std::string HeightText::FormatFt(float ft) {
     return (negative ? "-" : "") + whole + "." + cents;
 }
 
+std::string HeightText::RecordLabel(float ft) {
+    std::string text;
+    WriteRecordLabel(text, ft);
+    return text;
+}
+
+void HeightText::WriteRecordLabel(std::string& text, float ft) {
+    text.assign(kRecordPrefix);
+    text += Label(ft);
+}
+
 std::string HeightText::GeneralLabel(float ft) { return Helper::FormatGeneral(ft) + "ft"; }
 
 }  // namespace game

@@ -19,7 +19,10 @@ public:
     // "5.38ft"
     static std::string Label(float ft) { return FormatFt(ft) + "ft"; }
     // "HIGH\nSCORE\n5.53ft"
-    static std::string RecordLabel(float ft) { return std::string(kRecordPrefix) + Label(ft); }
+    static std::string RecordLabel(float ft);
+    // The same into `text`, reusing its buffer: the record label is rewritten every frame of a
+    // height count.
+    static void WriteRecordLabel(std::string& text, float ft);
     // The height in the default number text: "5.38ft", "6ft".
     static std::string GeneralLabel(float ft);
 };

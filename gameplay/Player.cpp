@@ -503,7 +503,7 @@ float Player::GetHighScore() const {
 void Player::WriteHeight(float ft) {
     if (!uiMainLobby) return;
     UiSwitch::SetText(uiMainLobby->txtHighScore, HeightText::Label(ft));
-    UiSwitch::SetText(uiMainLobby->txtHighScoreRecord, HeightText::RecordLabel(ft));
+    if (engine::Text* record = uiMainLobby->txtHighScoreRecord.get()) HeightText::WriteRecordLabel(record->text, ft);
 }
 
 void Player::SetHighScore() {
