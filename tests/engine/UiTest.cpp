@@ -17,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PageDots.h"
+#include "engine/ui/PagedScrollView.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
@@ -511,6 +513,133 @@ TEST_F(UiTest, ScrollViewDragMovesItsContentWithinTheViewport) {
     EXPECT_NEAR(reported[1], 0.0f, 1e-5f);
     EXPECT_NEAR(reported[2], 1.0f, 1e-5f);
 }
+
+// A 400 x 400 paged view at the screen's centre with `pages` pages, and its dots.
+struct PagedFixture {
+    PagedScrollView* view = nullptr;
+    RectTransform* content = nullptr;
+    PageDots* dots = nullptr;
+    std::vector<int> reported;
+};
+
+struct PagedCase {
+    PagedScrollView::Axis axis;
+    Vector2 forward;     // a drag of one page that brings the next page in, in screen pixels
+    Vector2 pageOffset;  // where page 1 sits relative to page 0
+};
+
+class PagedScrollViewTest : public UiTest, public ::testing::WithParamInterface<PagedCase> {
+protected:
+    PagedFixture Make(int pages) {
+        PagedFixture made;
+        RectTransform* port = Box("viewport", root(), {540, 960}, {400, 400});
+        port->gameObject()->AddComponent<Image>();
+        port->gameObject()->AddComponent<Mask>();
+        made.view = port->gameObject()->AddComponent<PagedScrollView>();
+        made.view->axis = GetParam().axis;
+        made.content = Box("content", port->transform(), {0, 0}, {10, 10});
+        made.view->content = made.content;
+        for (int i = 0; i < pages; ++i) MakeButton("Page_" + std::to_string(i + 1), made.content->transform(), {0, 0});
+        made.dots = Box("dots", root(), {540, 500}, {400, 40})->gameObject()->AddComponent<PageDots>();
+        made.dots->currentSprite = Sprite{"dotOn"};
+        made.dots->otherSprite = Sprite{"dotOff"};
+        for (int i = 0; i < 5; ++i)
+            made.dots->dots.push_back(Box("dot" + std::to_string(i), made.dots->transform(), {0, 0}, {20, 20})
+                                          ->gameObject()->AddComponent<Image>());
+        made.view->Layout();
+        made.dots->Follow(*made.view);
+        made.view->onPageChanged.AddListener([reported = &made.reported](int page) { reported->push_back(page); });
+        return made;
+    }
+
+    void Drag(Vector2 by, Vector2 from = {540, 960}) {
+        events().Pointer(PointerAction::Down, from);
+        events().Pointer(PointerAction::Move, from + by);
+        events().Pointer(PointerAction::Up, from + by);
+    }
+
+    static int ActiveDots(const PageDots& dots) {
+        int shown = 0;
+        for (const auto& dot : dots.dots) shown += dot->gameObject()->activeSelf() ? 1 : 0;
+        return shown;
+    }
+};
+
+TEST_P(PagedScrollViewTest, PagesLineUpAndDragsSnapToAPage) {
+    PagedFixture paged = Make(3);
+    const PagedCase& axis = GetParam();
+    EXPECT_EQ(paged.view->pageCount(), 3);
+    EXPECT_EQ(paged.view->currentPage(), 0);
+    EXPECT_EQ(ActiveDots(*paged.dots), 3);
+    EXPECT_EQ(paged.dots->shownPage(), 0);
+    // Page 0 fills the viewport; page 1 sits one page further along the axis, hidden by the mask.
+    ExpectRect(ScreenRectOf(*RectTransform::Of(*GameObject::Find("Page_1"))), Rect(340, 760, 400, 400));
+    ExpectRect(ScreenRectOf(*RectTransform::Of(*GameObject::Find("Page_2"))),
+               Rect(340 + axis.pageOffset.x, 760 + axis.pageOffset.y, 400, 400));
+    EXPECT_FALSE(events().Hit(*GameObject::Find("Page_2")).reachable());
+
+    Drag(axis.forward * 0.1f);  // too short: back to where it was
+    EXPECT_EQ(paged.view->currentPage(), 0);
+    EXPECT_TRUE(paged.view->isSnapping());
+    Frames(30);
+    EXPECT_FALSE(paged.view->isSnapping());
+    EXPECT_NEAR(paged.view->scrollPosition(), 0, 1e-4f);
+
+    Drag(axis.forward * 0.3f);  // a swipe: the next page, though nearer the first
+    EXPECT_EQ(paged.view->currentPage(), 1);
+    EXPECT_EQ(paged.dots->shownPage(), 1);  // the dots follow at once, before the snap ends
+    Frames(5);
+    float midway = paged.view->scrollPosition();
+    EXPECT_GT(midway, 0.3f);
+    EXPECT_LT(midway, 1.0f);
+    Frames(30);
+    EXPECT_NEAR(paged.view->scrollPosition(), 1, 1e-4f);
+    EXPECT_TRUE(events().Hit(*GameObject::Find("Page_2")).reachable());
+
+    Drag(axis.forward * 5.0f);  // far past the end: held on the last page
+    Frames(30);
+    EXPECT_EQ(paged.view->currentPage(), 2);
+    EXPECT_NEAR(paged.view->scrollPosition(), 2, 1e-4f);
+    Drag(axis.forward * -1.6f);  // back one and a half pages: the nearest, page 0
+    Frames(30);
+    EXPECT_EQ(paged.view->currentPage(), 0);
+    EXPECT_EQ(paged.reported, (std::vector<int>{0, 1, 2, 0}));
+}
+
+TEST_P(PagedScrollViewTest, StepsAndJumpsStayWithinThePagesAndRelayoutKeepsThePage) {
+    PagedFixture paged = Make(2);
+    paged.view->PreviousPage();  // none before the first
+    EXPECT_EQ(paged.view->currentPage(), 0);
+    paged.view->NextPage();
+    paged.view->NextPage();  // none after the last
+    EXPECT_EQ(paged.view->currentPage(), 1);
+    Frames(30);
+    EXPECT_NEAR(paged.view->scrollPosition(), 1, 1e-4f);
+    paged.view->GoToPage(0, false);  // a jump needs no frame
+    EXPECT_NEAR(paged.view->scrollPosition(), 0, 1e-4f);
+    paged.view->GoToPage(7, false);
+    EXPECT_EQ(paged.view->currentPage(), 1);
+
+    MakeButton("Page_3", paged.content->transform(), {0, 0});
+    paged.view->Layout();
+    EXPECT_EQ(paged.view->pageCount(), 3);
+    EXPECT_EQ(paged.view->currentPage(), 1);
+    EXPECT_EQ(ActiveDots(*paged.dots), 3);
+    GameObject::Find("Page_2")->SetActive(false);
+    GameObject::Find("Page_3")->SetActive(false);
+    paged.view->Layout();  // the page shown went: the last one left
+    EXPECT_EQ(paged.view->currentPage(), 0);
+    EXPECT_EQ(ActiveDots(*paged.dots), 1);
+    EXPECT_EQ(paged.dots->shownPage(), 0);
+    EXPECT_NEAR(paged.view->scrollPosition(), 0, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, PagedScrollViewTest,
+                         ::testing::Values(PagedCase{PagedScrollView::Axis::Horizontal, {-400, 0}, {400, 0}},
+                                           PagedCase{PagedScrollView::Axis::Vertical, {0, 400}, {0, -400}}),
+                         [](const auto& info) {
+                             return info.param.axis == PagedScrollView::Axis::Horizontal ? "Horizontal" : "Vertical";
+                         });
 
 // ---------------------------------------------------------------- cameras and world space
 
