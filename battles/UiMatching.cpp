@@ -1,6 +1,7 @@
 #include "battles/UiMatching.h"
 
 #include <array>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -26,7 +27,9 @@ constexpr float kWaitingPeriod = 1.0f;
 constexpr float kCountdown = 3.2f;
 constexpr int kLowWeights = 2;    // a player holding weight 0 to 2 meets bots holding 0 to 3
 constexpr int kWindowHalf = 2;    // otherwise the bots hold up to two weights either side
-const std::array<const char*, 4> kDots{"", ".", "..", "..."};
+// Whole texts, so that the dots ticking once a second assign without building a string.
+const std::array<std::string_view, 4> kWaitingTexts{"Waiting other players ", "Waiting other players .",
+                                                   "Waiting other players ..", "Waiting other players ..."};
 const engine::Vector3 kArrivalCentre{2.78f, 0.2f, -6.58f};
 constexpr float kArrivalSpread = 10.0f;
 
@@ -36,8 +39,8 @@ void SetShown(const engine::Ref<engine::Text>& label, bool shown) {
     if (label) label->gameObject()->SetActive(shown);
 }
 
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->text = text;
+void SetText(const engine::Ref<engine::Text>& label, std::string_view text) {
+    if (label) label->text.assign(text);
 }
 
 }  // namespace
@@ -134,8 +137,8 @@ void UiMatching::Update() {
     timeWaiting -= dt;
     if (timeWaiting <= 0) {
         timeWaiting = kWaitingPeriod;
-        indexWaiting = (indexWaiting + 1) % static_cast<int>(kDots.size());
-        SetText(txtWaiting, std::string("Waiting other players ") + kDots[static_cast<std::size_t>(indexWaiting)]);
+        indexWaiting = (indexWaiting + 1) % static_cast<int>(kWaitingTexts.size());
+        SetText(txtWaiting, kWaitingTexts[static_cast<std::size_t>(indexWaiting)]);
     }
     timeFindPlayer -= dt;
     if (timeFindPlayer <= 0 && indexAi < number) {

@@ -130,6 +130,7 @@ bool NavMeshWorld::CalculatePath(const Vector3& from, const Vector3& to, int are
     int cornerCount = 0;
     query->findStraightPath(startAt, endAt, polys, polyCount, corners, nullptr, nullptr, &cornerCount, kMaxPathPolys);
     if (cornerCount == 0) return false;
+    path.corners.reserve(static_cast<std::size_t>(cornerCount));  // one growth at most, kept for the next path
     for (int i = 0; i < cornerCount; ++i) path.corners.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
     path.status = polys[polyCount - 1] == endRef ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
     return true;
