@@ -1,6 +1,7 @@
 #include "services/PopupGDPR.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/PlayerDataManager.h"
 
 namespace game {
 namespace {
@@ -12,18 +13,21 @@ constexpr int kRefused = 2;
 
 bool PopupGDPR::IsChecked() {
     if (engine::PlayerPrefs::GetInt(kShowGdpr, 0) == 1) return true;
-    engine::PlayerPrefs::SetInt(kShowGdpr, 1);
     Show(true, true);
     return false;
 }
 
-void PopupGDPR::OnClickAgree() {
-    engine::PlayerPrefs::SetInt(kAgreeGdpr, kAgreed);
-    Show(false, true);
-}
+void PopupGDPR::OnClickAgree() { Answer(kAgreed); }
 
-void PopupGDPR::OnClikNoAgree() {
-    engine::PlayerPrefs::SetInt(kAgreeGdpr, kRefused);
+void PopupGDPR::OnClikNoAgree() { Answer(kRefused); }
+
+// Marked shown only with the answer, so that a game closed while the popup is up asks again.
+void PopupGDPR::Answer(int consent) {
+    {
+        PlayerDataManager::Group group;
+        engine::PlayerPrefs::SetInt(kAgreeGdpr, consent);
+        engine::PlayerPrefs::SetInt(kShowGdpr, 1);
+    }
     Show(false, true);
 }
 

@@ -53,7 +53,7 @@ protected:
 TEST_F(StartupTest, FirstRunShowsTheConsentPopupAndLoadsNothingUntilItCloses) {
     Boot();
     EXPECT_TRUE(popup->IsShow());
-    EXPECT_EQ(PlayerPrefs::GetInt("showGDPR", 0), 1) << "marked shown as soon as it shows";
+    EXPECT_EQ(PlayerPrefs::GetInt("showGDPR", 0), 0) << "a game closed now asks again at its next start";
     Seconds(1);
     EXPECT_FALSE(MasterLoaded());
     EXPECT_EQ(bar->fillAmount(), 0.0f);
@@ -61,6 +61,7 @@ TEST_F(StartupTest, FirstRunShowsTheConsentPopupAndLoadsNothingUntilItCloses) {
 
     popup->OnClickAgree();
     EXPECT_EQ(PlayerPrefs::GetInt("agreeGDPR", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("showGDPR", 0), 1);
     EXPECT_FALSE(popup->IsShow());
     EXPECT_EQ(InitCount(), 1);
     Frames(1);
@@ -71,6 +72,7 @@ TEST_F(StartupTest, RefusingIsRecordedAndAlsoContinues) {
     Boot();
     popup->OnClikNoAgree();
     EXPECT_EQ(PlayerPrefs::GetInt("agreeGDPR", 0), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("showGDPR", 0), 1);
     EXPECT_EQ(InitCount(), 1);
 }
 
