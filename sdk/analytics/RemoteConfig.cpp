@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "sdk/storage/StoredFile.h"
 
 namespace sdk {
 namespace {
@@ -43,26 +43,15 @@ double Now() { return engine::Runtime::Current() ? engine::Time::unscaledTime() 
 Values ReadStorage() {
     Values values;
     if (StorageFile().empty()) return values;
-    std::ifstream file(StorageFile());
-    if (!file) return values;
-    const nlohmann::json record = nlohmann::json::parse(file, nullptr, false);
+    const nlohmann::json record = nlohmann::json::parse(StoredFile::Read(StorageFile()), nullptr, false);
     if (!record.is_object()) return values;
     for (const auto& [key, value] : record.items())
         if (value.is_string()) values[key] = value.get<std::string>();
     return values;
 }
 
-// Written beside and renamed over the old record, so a kill leaves one whole record.
 void WriteStorage(const Values& values) {
-    if (StorageFile().empty()) return;
-    std::error_code error;
-    const std::filesystem::path temporary = StorageFile().string() + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        file << nlohmann::json(values).dump();
-        if (!file) return;
-    }
-    std::filesystem::rename(temporary, StorageFile(), error);
+    if (!StorageFile().empty()) StoredFile::Write(StorageFile(), nlohmann::json(values).dump());
 }
 
 Values& Activated() {
