@@ -6,6 +6,7 @@
 
 #include "app/AdsCommands.h"
 #include "app/RemoteCommands.h"
+#include "app/ReviewCommands.h"
 #include "app/Subsystems.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
@@ -51,6 +52,7 @@ GameHost::GameHost(const HostOptions& options) : fps(options.fps > 0 ? options.f
     engine::PlayerPrefs::Open(folder / "prefs.sqlite");
     unsavedReason = UnsavedReason(folder);
     StartAnalyticsStandIn(engine::PlayerPrefs::IsInMemory() ? std::filesystem::path() : folder);
+    StartReviewStandIn();
     game::RegisterContent({options.contentDir});
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.seed = options.seed;

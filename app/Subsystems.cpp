@@ -11,6 +11,7 @@
 #include "app/PresetCommand.h"
 #include "app/RaceDump.h"
 #include "app/RemoteCommands.h"
+#include "app/ReviewCommands.h"
 #include "app/SoundDump.h"
 #include "app/StickCommand.h"
 #include "app/UiCommands.h"
@@ -41,6 +42,7 @@ void RegisterSubsystems() {
         RegisterRemoteCommands();
         RegisterAnalyticsDump();
         RegisterUpgradeDump();
+        RegisterReviewCommands();
         return true;
     }();
     (void)registered;

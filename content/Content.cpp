@@ -11,6 +11,7 @@
 #include "content/templates/GameServiceTemplate.h"
 #include "content/templates/PlayerTemplate.h"
 #include "content/templates/PopupDialogCanvasTemplate.h"
+#include "content/templates/PopupRateGameTemplate.h"
 #include "content/templates/SoundManagerTemplate.h"
 #include "content/templates/WaitingCanvasTemplate.h"
 
@@ -22,6 +23,7 @@ void RegisterContent(const ContentOptions& options) {
     RegisterGameServiceTemplate();
     RegisterPlayerTemplates();
     RegisterPopupDialogCanvasTemplate();
+    RegisterPopupRateGameTemplate();
     RegisterSoundManagerTemplate();
     RegisterWaitingCanvasTemplate();
     RegisterStartScene();

@@ -22,6 +22,7 @@
 #include "screens/UiController.h"
 #include "screens/UiSwitch.h"
 #include "services/Analytics.h"
+#include "services/PopupRateGame.h"
 #include "services/ZephyrAdManager.h"
 
 namespace game {
@@ -186,10 +187,9 @@ engine::Routine UiWin::ShowFx() {
     UiSwitch::SetActive(objFx, true);
 }
 
-// LATER(rate-popup): opens the rate-the-game popup once it is built.
 engine::Routine UiWin::ShowRate() {
     co_await Yielders::Get(kRateDelay);
-    engine::Debug::Log("UiWin: the rate popup is due");
+    if (PopupRateGame* rate = PopupRateGame::Instance()) rate->Show();
 }
 
 engine::Routine UiWin::RevealCollect() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Calculation.h"
 #include "screens/TutorialStep.h"
+#include "services/PopupRateGame.h"
 #include "tests/screens/EndScreenFixture.h"
 #include "tests/screens/ScreenFixture.h"
 
@@ -116,6 +117,11 @@ TEST_F(EndScreenTest, RatePromptIsScheduledOnceFromItsLevel) {
     GameManager::Instance->IncreaseLevel();
     Screens().OpenUiWin(100);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("showRate", 0), 1);
+    auto rateShown = [] { return PopupRateGame::Instantiated() && PopupRateGame::Instance()->isShow; };
+    Seconds(UiWin::kRateDelay - 0.1);
+    EXPECT_FALSE(rateShown());
+    Seconds(0.2);
+    EXPECT_TRUE(rateShown());
 }
 
 }  // namespace
