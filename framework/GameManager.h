@@ -65,7 +65,7 @@ public:
     engine::Ref<CameraController> MainCamera;
     std::shared_ptr<game::DataMuscleUp> DataMuscleUp;
     std::shared_ptr<game::DataUpgrade> DataUpgrade;
-    std::shared_ptr<game::DataGacha> DataGacha;  // LATER(gacha): set with the master scene
+    std::shared_ptr<game::DataGacha> DataGacha;  // the pet and wing catalogue
     std::shared_ptr<game::DataConversation> DataConversation;
     std::shared_ptr<game::DataColor> dataColor;
     std::shared_ptr<game::DataMapSwitches> dataMapSwitches;  // what each map's set-up switches

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/DataGacha.h"
 #include "economy/DataLuckyWheel.h"
 #include "economy/DataUpgrade.h"
 #include "engine/core/Debug.h"
@@ -40,6 +41,8 @@ int InTable(std::string_view key, int value, int count) {
     return 0;
 }
 
+bool IsGachaKind(TypeEquipment kind) { return kind == TypeEquipment::Pet || kind == TypeEquipment::Wing; }
+
 int ReadIndex(std::string_view key, int count) { return InTable(key, PlayerPrefs::GetInt(key, 0), count); }
 
 int WeightCount() {
@@ -72,7 +75,10 @@ bool PlayerDataManager::IsSkinNoob() { return PlayerPrefs::GetInt("SkinNoob", 0)
 void PlayerDataManager::SetDataSkinNoob(int value) { PlayerPrefs::SetInt("SkinNoob", value); }
 
 int PlayerDataManager::GetIdEquipSkin(TypeEquipment kind) { return PlayerPrefs::GetInt(KindKey("DataEquipSkin", kind), -1); }
-void PlayerDataManager::SetIdEquipSkin(TypeEquipment kind, int id) { PlayerPrefs::SetInt(KindKey("DataEquipSkin", kind), id); }
+void PlayerDataManager::SetIdEquipSkin(TypeEquipment kind, int id) {
+    if (IsGachaKind(kind)) return SetIdItemGachaUse(kind, id);
+    PlayerPrefs::SetInt(KindKey("DataEquipSkin", kind), id);
+}
 bool PlayerDataManager::GetUnlockSkin(TypeEquipment kind, int id) {
     return PlayerPrefs::GetInt(NumberKey(KindKey("DataTypeSkin", kind), id), 0) != 0;
 }
@@ -180,8 +186,22 @@ void PlayerDataManager::SetDataDistanceYou(std::string_view text) { PlayerPrefs:
 void PlayerDataManager::SetDataSkinGame(TypeEquipment kind, std::string_view json) {
     PlayerPrefs::SetString(SaveData::DataSkinGameKey(kind), json);
 }
-int PlayerDataManager::GetIdItemGachaUse(TypeEquipment kind) { return PlayerPrefs::GetInt(KindKey("ItemGacha", kind), -1); }
-void PlayerDataManager::SetIdItemGachaUse(TypeEquipment kind, int id) { PlayerPrefs::SetInt(KindKey("ItemGacha", kind), id); }
+// An id outside the catalogue (a damaged save, a shorter catalogue) reads as none.
+int PlayerDataManager::GetIdItemGachaUse(TypeEquipment kind) {
+    const std::string key = KindKey("ItemGacha", kind);
+    const int id = PlayerPrefs::GetInt(key, -1);
+    const GameManager* manager = GameManager::Instance;
+    const DataGacha* gacha = manager ? manager->DataGacha.get() : nullptr;
+    if (id == -1 || !gacha || gacha->GetItemIndex(kind, id)) return id;
+    engine::Debug::LogWarning(fmt::format("Saved {} is {}, not in the catalogue: reading none", key, id));
+    return -1;
+}
+// The equipped pet or wing has two keys; the reward track's cosmetic key follows the gacha's.
+void PlayerDataManager::SetIdItemGachaUse(TypeEquipment kind, int id) {
+    Group group;
+    PlayerPrefs::SetInt(KindKey("ItemGacha", kind), id);
+    if (IsGachaKind(kind)) PlayerPrefs::SetInt(KindKey("DataEquipSkin", kind), id);
+}
 
 std::string PlayerDataManager::GetChestReward() { return PlayerPrefs::GetString("ChestReward", "0"); }
 void PlayerDataManager::SetChestReward(std::string_view value) { PlayerPrefs::SetString("ChestReward", value); }

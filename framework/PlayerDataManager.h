@@ -140,7 +140,9 @@ public:
     void SetDataSttYou(int value);
     void SetDataDistanceYou(std::string_view text);
 
-    // Gacha collections.
+    // Gacha collections. The equipped pet and wing are read from "ItemGacha" + kind (-1 none, and
+    // for an id the catalogue lacks); every write also writes "DataEquipSkin" + kind, and
+    // SetIdEquipSkin of Pet or Wing writes both, so the two keys never disagree.
     void SetDataSkinGame(TypeEquipment kind, std::string_view json);
     int GetIdItemGachaUse(TypeEquipment kind);
     void SetIdItemGachaUse(TypeEquipment kind, int id);

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <limits>
 
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+
 namespace game {
 namespace {
 
@@ -13,6 +17,20 @@ const engine::Json* FindMember(const engine::Json& obj, std::string_view name) {
 }
 
 }  // namespace
+
+std::string SaveData::GetToJson(const MyDataObject& record, TypeEquipment /*kind*/) { return record.ToJson(); }
+
+std::optional<MyDataObject> SaveData::LoadFromJson(TypeEquipment kind) {
+    const std::string text = engine::PlayerPrefs::GetString(DataSkinGameKey(kind), "");
+    if (text.empty()) return std::nullopt;
+    bool complete = true;
+    std::optional<MyDataObject> record = MyDataObject::FromJson(text, complete);
+    if (!record || !complete) {
+        engine::Debug::LogWarning(fmt::format("{} cannot be read whole; kept under {}", DataSkinGameKey(kind), DamagedKey(kind)));
+        if (!engine::PlayerPrefs::HasKey(DamagedKey(kind))) engine::PlayerPrefs::SetString(DamagedKey(kind), text);
+    }
+    return record;
+}
 
 std::string SaveData::DataSkinGameKey(TypeEquipment kind) {
     return "DataSkinGame" + std::string(TypeEquipmentName(kind));

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "economy/MyDataObject.h"
 #include "framework/GameTypes.h"
 
 namespace game {
@@ -15,17 +16,11 @@ namespace game {
 class SaveData : public engine::Component {
 public:
     // The JSON text of an owned collection; the kind is not used.
-    template <class Record>
-    static std::string GetToJson(const Record& record, TypeEquipment /*kind*/) {
-        return record.ToJson();
-    }
-    // The collection stored under "DataSkinGame" + kind; nullopt when absent, empty or unreadable.
-    template <class Record>
-    static std::optional<Record> LoadFromJson(TypeEquipment kind) {
-        const std::string text = engine::PlayerPrefs::GetString(DataSkinGameKey(kind), "");
-        if (text.empty()) return std::nullopt;
-        return Record::FromJson(text);
-    }
+    static std::string GetToJson(const MyDataObject& record, TypeEquipment kind);
+    // The collection stored under "DataSkinGame" + kind; nullopt when absent or empty. A text that
+    // cannot be read whole is kept under DamagedKey(kind) (once) before what could be read of it, or
+    // nullopt, is given: the next save overwrites the key.
+    static std::optional<MyDataObject> LoadFromJson(TypeEquipment kind);
     template <class Record>
     static std::string GetToJsonDataOpponent(const Record& record) {
         return record.ToJson();
@@ -36,6 +31,7 @@ public:
     }
 
     static std::string DataSkinGameKey(TypeEquipment kind);
+    static std::string DamagedKey(TypeEquipment kind) { return DataSkinGameKey(kind) + "Damaged"; }
 
     // Reads member `name` of `obj` into `field` for the records' FromJson. A missing member leaves the
     // field as it is; false when the member has another type (a float field also takes integers).

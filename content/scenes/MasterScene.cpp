@@ -9,6 +9,7 @@
 #include "content/scenes/MasterCanvas.h"
 #include "content/scenes/SceneLayout.h"
 #include "content/templates/TouchInputTemplate.h"
+#include "economy/DataGacha.h"
 #include "economy/DataUpgrade.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -88,6 +89,7 @@ void BuildMasterScene(engine::Scene&) {
     manager->MainCamera = camera;
     manager->DataMuscleUp = ContentData::Load<game::DataMuscleUp>("weights.json");
     manager->DataUpgrade = ContentData::Load<game::DataUpgrade>("upgrades.json");
+    manager->DataGacha = ContentData::Load<game::DataGacha>("gacha.json");
     manager->DataConversation = FromText<game::DataConversation>("DataConversation.json");
     manager->dataColor = FromText<DataColor>("DataColor.json");
     manager->dataMapSwitches = ContentData::Load<game::DataMapSwitches>("map_switches.json");

@@ -149,7 +149,8 @@ TEST_F(PlayerDataTest, SettersWriteTheExactKeysAndKinds) {
         {"place", [](auto& d) { d.SetDataSttYou(12); }, {{"DataSttYou", 12}}},
         {"distance", [](auto& d) { d.SetDataDistanceYou("250"); }, {{"DataDistanceYou", "250"}}},
         {"collection", [](auto& d) { d.SetDataSkinGame(TypeEquipment::Wing, "{}"); }, {{"DataSkinGameWing", "{}"}}},
-        {"gacha item", [](auto& d) { d.SetIdItemGachaUse(TypeEquipment::Pet, 4); }, {{"ItemGachaPet", 4}}},
+        {"gacha item", [](auto& d) { d.SetIdItemGachaUse(TypeEquipment::Pet, 4); }, {{"ItemGachaPet", 4}, {"DataEquipSkinPet", 4}}},
+        {"equipped wing", [](auto& d) { d.SetIdEquipSkin(TypeEquipment::Wing, 1); }, {{"ItemGachaWing", 1}, {"DataEquipSkinWing", 1}}},
         {"chest", [](auto& d) { d.SetChestReward("900"); }, {{"ChestReward", "900"}}},
         {"chest timer", [](auto& d) { d.SetTimeChest(30); }, {{"ChestRewardTime", 30}}},
     };
@@ -310,27 +311,18 @@ TEST_F(PlayerDataTest, SavedIndexesAndLevelsOutsideTheirTablesReadZero) {
     EXPECT_EQ(data->GetDataIdItemWeight(), 999);
 }
 
-// A collection record in the shape SaveData expects.
-struct Collection {
-    int count = 0;
-    std::string ToJson() const { return "{\"count\":" + std::to_string(count) + "}"; }
-    static std::optional<Collection> FromJson(std::string_view text) {
-        const std::optional<engine::Json> json = engine::ParseJson(text);
-        Collection record;
-        if (!json || !json->is_object() || !SaveData::ReadField(*json, "count", record.count)) return std::nullopt;
-        return record;
-    }
-};
-
 TEST_F(PlayerDataTest, SaveDataReadsCollectionsByKind) {
-    EXPECT_FALSE(SaveData::LoadFromJson<Collection>(TypeEquipment::Pet));
-    data->SetDataSkinGame(TypeEquipment::Pet, SaveData::GetToJson(Collection{4}, TypeEquipment::Pet));
-    const std::optional<Collection> pets = SaveData::LoadFromJson<Collection>(TypeEquipment::Pet);
+    EXPECT_FALSE(SaveData::LoadFromJson(TypeEquipment::Pet));
+    MyDataObject owned;
+    owned.AddItem(DataObject{TypeEquipment::Pet, 4, "Puppy", {}, 1, 2});
+    data->SetDataSkinGame(TypeEquipment::Pet, SaveData::GetToJson(owned, TypeEquipment::Pet));
+    const std::optional<MyDataObject> pets = SaveData::LoadFromJson(TypeEquipment::Pet);
     ASSERT_TRUE(pets);
-    EXPECT_EQ(pets->count, 4);
-    EXPECT_FALSE(SaveData::LoadFromJson<Collection>(TypeEquipment::Wing));
+    ASSERT_EQ(pets->dataObjects.size(), 1u);
+    EXPECT_EQ(pets->dataObjects[0].id, 4);
+    EXPECT_FALSE(SaveData::LoadFromJson(TypeEquipment::Wing));
     data->SetDataSkinGame(TypeEquipment::Wing, "");
-    EXPECT_FALSE(SaveData::LoadFromJson<Collection>(TypeEquipment::Wing));
+    EXPECT_FALSE(SaveData::LoadFromJson(TypeEquipment::Wing));
 }
 
 TEST(DataTextureTest, KeyIconsLitAndUnlit) {
