@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
@@ -60,6 +61,12 @@ Scene* SceneManager::GetSceneAt(int index) {
     const auto& scenes = Runtime::Get().scenes();
     if (index < 0 || index + 1 >= static_cast<int>(scenes.size())) return nullptr;
     return scenes[index + 1].get();
+}
+
+bool SceneManager::MoveGameObjectToScene(GameObject* object, Scene* scene) {
+    if (!object || !scene || !scene->isLoaded() || object->transform()->parent()) return false;
+    Runtime::Get().MoveToScene(*object, *scene);
+    return true;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class GameObject;
 class Scene;
 
 enum class LoadSceneMode { Single, Additive };
@@ -30,6 +31,9 @@ public:
     static Scene* GetSceneByBuildIndex(int buildIndex);  // a loaded scene, or null
     static int sceneCount();                              // loaded scenes, not counting the kept-objects scene
     static Scene* GetSceneAt(int index);
+    // Hands a root object (with its children) to another loaded scene, so that it goes away with
+    // that scene. False for a child object, a scene that is not loaded, or null.
+    static bool MoveGameObjectToScene(GameObject* object, Scene* scene);
 };
 
 }  // namespace engine

@@ -23,12 +23,20 @@ public:
     // Copies the overrides into `block` (empty when none are set).
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = overrides; }
     bool HasPropertyBlock() const { return !overrides.isEmpty(); }
+    // The overrides of material `slot` alone, drawn over the renderer's own (a slot the renderer
+    // lacks is kept all the same, as the original engine did).
+    void SetPropertyBlock(const MaterialPropertyBlock& block, int slot);
+    void GetPropertyBlock(MaterialPropertyBlock& block, int slot) const;
 
     // The texture drawn for `propertyName`: the override when one is set, else the first material's.
     Texture GetShownTexture(std::string_view propertyName) const;
+    // The texture drawn for `propertyName` on material `slot`: its own override, the renderer's,
+    // or the material's.
+    Texture GetShownTexture(std::string_view propertyName, int slot) const;
 
 private:
     MaterialPropertyBlock overrides;
+    std::vector<MaterialPropertyBlock> slotOverrides;  // by material slot
 };
 
 // A renderer of a static mesh (faces, props).

@@ -111,6 +111,29 @@ TEST_F(SceneTest, UnloadCompletesOnTheNextFrame) {
     EXPECT_EQ(SceneManager::GetActiveScene()->name, "Base");
 }
 
+TEST_F(SceneTest, AnObjectMovedToAnotherSceneGoesAwayWithIt) {
+    Register(325, "Base", {"base"});
+    Register(326, "Level", {"level"});
+    SceneManager::LoadSceneAsync(325);
+    SceneManager::LoadSceneAsync(326, LoadSceneMode::Additive);
+    Frames(1);
+    engine::Scene* level = SceneManager::GetSceneByBuildIndex(326);
+    Ref<GameObject> follower = GameObject::Create("follower");
+    Ref<GameObject> child = GameObject::Create("child", follower->transform());
+    ASSERT_EQ(follower->scene(), SceneManager::GetActiveScene());
+    EXPECT_FALSE(SceneManager::MoveGameObjectToScene(child.get(), level)) << "only a root object moves";
+    EXPECT_FALSE(SceneManager::MoveGameObjectToScene(follower.get(), nullptr));
+
+    EXPECT_TRUE(SceneManager::MoveGameObjectToScene(follower.get(), level));
+    EXPECT_EQ(follower->scene(), level);
+    EXPECT_EQ(child->scene(), level);
+    SceneManager::UnloadSceneAsync(326);
+    Frames(1);
+    EXPECT_EQ(follower, nullptr);
+    EXPECT_EQ(child, nullptr);
+    EXPECT_NE(GameObject::Find("base"), nullptr);
+}
+
 TEST_F(SceneTest, BadIndexesAreLoggedAndDone) {
     auto load = SceneManager::LoadSceneAsync(399);
     EXPECT_TRUE(load->isDone());
