@@ -14,6 +14,7 @@
 #include "app/ReviewCommands.h"
 #include "app/SoundDump.h"
 #include "app/StickCommand.h"
+#include "app/TutorialDump.h"
 #include "app/UiCommands.h"
 #include "app/UiDump.h"
 #include "app/UpgradeDump.h"
@@ -42,6 +43,7 @@ void RegisterSubsystems() {
         RegisterRemoteCommands();
         RegisterAnalyticsDump();
         RegisterUpgradeDump();
+        RegisterTutorialDump();
         RegisterReviewCommands();
         return true;
     }();

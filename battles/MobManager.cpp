@@ -8,6 +8,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "framework/Yielders.h"
+#include "screens/Tutorial.h"
 #include "screens/TutorialStep.h"
 #include "screens/UiSwitch.h"
 
@@ -81,9 +82,12 @@ engine::Routine MobManager::ShowTutBattle() {
     UiSwitch::SetActive(objTutBattle, true);
 }
 
-// LATER(tutorial): the tutorial's PK image and battle hand hint (objImgPk, objTutHandBattle) hide too.
 void MobManager::DoneTutBattle() {
     isTutBattle = false;
+    if (Tutorial* tutorial = Tutorial::Current()) {
+        UiSwitch::SetActive(tutorial->objImgPk, false);
+        UiSwitch::SetActive(tutorial->objTutHandBattle, false);
+    }
     UiSwitch::SetActive(objTutBattle, false);
     UiSwitch::SetActive(UiObjTutBattle, false);
 }

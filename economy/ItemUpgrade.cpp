@@ -176,8 +176,10 @@ void ItemUpgrade::BuyItem() {
     Purchase(true);
     if (UiUpgrade* panel = Panel()) panel->LoadItem();
     UiUpgrade::RecordTutorialSteps();
-    // LATER(tutorial): hide objItemUpgrade and Tutorial.StartTutUpgrade(false, 1).
-    if (UiController* ui = GameManager::Screens(); ui && ui->tutorial) ui->tutorial->StopTutUpgrade();
+    if (Tutorial* tutorial = Tutorial::Current()) {
+        UiSwitch::SetActive(tutorial->objItemUpgrade, false);
+        tutorial->StopTutUpgrade();
+    }
 }
 
 void ItemUpgrade::OnClickBuyVideo() {
@@ -199,7 +201,10 @@ void ItemUpgrade::BuyItemVideo() {
     }
     ButtonSound();
     if (UiUpgrade* panel = Panel()) panel->LoadItem();
-    // LATER(tutorial): hide objItemUpgrade and objTutHandOut.
+    if (Tutorial* tutorial = Tutorial::Current()) {
+        UiSwitch::SetActive(tutorial->objItemUpgrade, false);
+        UiSwitch::SetActive(tutorial->objTutHandOut, false);
+    }
 }
 
 void ItemUpgrade::Purchase(bool pay) {

@@ -11,15 +11,15 @@
 #include "screens/TutorialStep.h"
 #include "screens/UiController.h"
 #include "screens/UiMainLobby.h"
+#include "screens/UiSwitch.h"
 
 namespace game {
 namespace {
 
 UiMainLobby* Lobby() { return GameManager::Instance ? GameManager::Instance->MainLobby() : nullptr; }
 
-void StopUpgradeHint() {
-    // LATER(tutorial): Tutorial.StartTutUpgrade(false, 1) and the hint objects objItemUpgrade and objTutUpgrade.
-    if (UiController* ui = GameManager::Screens(); ui && ui->tutorial) ui->tutorial->StopTutUpgrade();
+void HideTutorialHint(engine::Ref<engine::GameObject> Tutorial::*hint) {
+    if (Tutorial* tutorial = Tutorial::Current()) UiSwitch::SetActive(tutorial->*hint, false);
 }
 
 }  // namespace
@@ -30,14 +30,14 @@ void UiUpgrade::Awake() {
         if (UiUpgrade* panel = self.get()) panel->OnClickClose();
     });
     isTutUpgrade = tutorial_step::IsDone(tutorial_step::kUpgradeScreen);
-    // LATER(tutorial): objItemUpgrade is shown exactly while step 6 is open.
+    if (Tutorial* tutorial = Tutorial::Current()) UiSwitch::SetActive(tutorial->objItemUpgrade, !isTutUpgrade);
 }
 
 void UiUpgrade::OnEnable() {
     RotationJoystick::isLockRotate = true;
     LoadItem();
     if (UiMainLobby* hud = Lobby()) hud->ActiveUiLobby(false);
-    // LATER(tutorial): hide objTutUpgrade.
+    HideTutorialHint(&Tutorial::objTutUpgrade);
 }
 
 void UiUpgrade::OnDisable() {
@@ -70,8 +70,10 @@ void UiUpgrade::RecordTutorialSteps() {
 void UiUpgrade::OnClickClose() {
     gameObject()->SetActive(false);
     if (UiMainLobby* hud = Lobby()) hud->ActiveUiLobby(true);
-    StopUpgradeHint();
+    if (Tutorial* tutorial = Tutorial::Current()) tutorial->StopTutUpgrade();
     RecordTutorialSteps();
+    HideTutorialHint(&Tutorial::objItemUpgrade);
+    HideTutorialHint(&Tutorial::objTutUpgrade);
     isTutUpgrade = true;
     LevelManager* level = LevelManager::Instance();
     if (BalloonRacingController* controller = level ? level->balloonRacing.get() : nullptr) controller->isTutLifting = false;

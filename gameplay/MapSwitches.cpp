@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/input/Joystick.h"
 #include "framework/GameManager.h"
+#include "screens/TutHand.h"
 #include "screens/Tutorial.h"
 #include "screens/UiController.h"
 #include "screens/UiMainLobby.h"
@@ -15,8 +16,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kPumpTutorialStep = 3;
 
 struct Scene {
     GameManager& manager;
@@ -35,8 +34,16 @@ void SetJoystick(const Scene& s, bool on) {
 }
 
 void SetPumpTutorial(const Scene& s, bool on) {
-    if (!s.ui.tutorial || static_cast<int>(s.ui.tutorial->tutAction.size()) <= kPumpTutorialStep) return;
-    UiSwitch::SetActive(s.ui.tutorial->tutAction[kPumpTutorialStep], on);
+    if (s.ui.tutorial) s.ui.tutorial->SetActionShown(Tutorial::kTapToPumpAction, on);
+}
+
+void SetTutHand(const Scene& s, bool on) {
+    if (s.ui.tutorial) UiSwitch::SetShown(s.ui.tutorial->TutHand, on);
+}
+
+// The upgrade hint hidden and stopped (StartTutUpgrade(false, ...) does no more than this).
+void StopTutUpgrade(const Scene& s, bool on) {
+    if (!on && s.ui.tutorial) s.ui.tutorial->StopTutUpgrade();
 }
 
 void SetLobby(const Scene& s, bool on) {
@@ -55,8 +62,7 @@ struct Part {
 // Rows whose cells say "off" for closing a group (popups, bubbles, cooldown icons, the upgrade
 // hint) or "on" for a one-way step (the joystick's sorting order) ignore the other value.
 const std::array kParts{
-    // LATER(tutorial): the tutorial's hand comes with the tutorial's steps.
-    Part{"Tutorial.TutHand", [](const Scene&, bool) {}},
+    Part{"Tutorial.TutHand", SetTutHand},
     Part{"UiMainLobby.objHighScore", [](const Scene& s, bool on) { if (s.lobby) UiSwitch::SetActive(s.lobby->objHighScore, on); }},
     Part{"UiMainLobby.objGate", [](const Scene& s, bool on) { if (s.lobby) UiSwitch::SetActive(s.lobby->objGate, on); }},
     Part{"Tutorial.tutAction[3]", SetPumpTutorial},
@@ -83,8 +89,7 @@ const std::array kParts{
     Part{"GameManager.objMapCity", [](const Scene& s, bool on) { UiSwitch::SetActive(s.manager.objMapCity, on); }},
     Part{"GameManager.objMap", [](const Scene& s, bool on) { UiSwitch::SetActive(s.manager.objMap, on); }},
     Part{"GameManager.objFx", [](const Scene& s, bool on) { UiSwitch::SetActive(s.manager.objFx, on); }},
-    // LATER(tutorial): StartTutUpgrade(false, 1) comes before the stop with the tutorial's steps.
-    Part{"Tutorial.TutUpgrade", [](const Scene& s, bool on) { if (!on && s.ui.tutorial) s.ui.tutorial->StopTutUpgrade(); }},
+    Part{"Tutorial.TutUpgrade", StopTutUpgrade},
 };
 
 const Part* FindPart(std::string_view name) {

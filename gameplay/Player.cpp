@@ -28,6 +28,8 @@
 #include "gameplay/DataTextureSkin.h"
 #include "gameplay/HeightText.h"
 #include "gameplay/UiMuscleUp.h"
+#include "screens/TutAction.h"
+#include "screens/Tutorial.h"
 #include "screens/UiController.h"
 #include "screens/UiHighScore.h"
 #include "screens/UiMainLobby.h"
@@ -378,6 +380,8 @@ void Player::UpdatePump() {
 void Player::OnClickSellMuscle() {
     if (_muscle == "0" || _muscle.empty()) return;
     Sell(Calculation::Addition(_numberMoney, _muscle));
+    if (Tutorial* tutorial = Tutorial::Current())
+        if (TutAction* step = tutorial->Action(Tutorial::kSellAction)) step->OnClickSell();
 }
 
 void Player::OnClickSellMuscleX3() {

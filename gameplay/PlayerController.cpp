@@ -104,11 +104,19 @@ void PlayerController::OnTriggerEnter(engine::Collider* other) {
     if (other->CompareTag("Human")) {
         MeetBot(*other);
     } else if (other->CompareTag("Gym")) {
+        EndWalkToGym();
         manager->LoadSceneLifting();
         manager->isChangeToMapLifting = true;
     } else if (other->CompareTag("Pump")) {
         manager->LoadLevelMatching();
     }
+}
+
+// The open world's first way back to the gym is the walking tutorial's step.
+void PlayerController::EndWalkToGym() {
+    if (tutorial_step::IsDone(tutorial_step::kWalkToGym)) return;
+    if (MobManager* mobs = MobManager::Instance.get()) mobs->DoneMoveToLifting();
+    tutorial_step::Record(tutorial_step::kWalkToGym);
 }
 
 void PlayerController::OnTriggerExit(engine::Collider* other) {

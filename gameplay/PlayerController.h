@@ -77,6 +77,7 @@ private:
     // Writes the animator bool "Run" when it changes.
     void SetRun(bool isRun);
     void MeetBot(engine::Collider& other);
+    void EndWalkToGym();
     void WalkToDoor();
     void ArriveOutside();
 

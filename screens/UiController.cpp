@@ -192,21 +192,21 @@ void UiController::OpenShowUiPk(const std::string& /*player*/, const std::string
 
 void UiController::TutPump() {
     if (!Present(tutorial.get(), "tutorial")) return;
-    tutorial->gameObject()->SetActive(true);
-    if (engine::GameObject* step = At(tutorial->tutAction, 3, "tutAction")) step->SetActive(true);
-    if (engine::GameObject* step = At(tutorial->tutAction, 2, "tutAction")) step->SetActive(false);
+    tutorial->Show();
+    tutorial->SetActionShown(Tutorial::kTapToPumpAction, true);
+    tutorial->SetActionShown(Tutorial::kBuyAction, false);
 }
 
 void UiController::TutGrow() {
     if (!Present(tutorial.get(), "tutorial")) return;
-    tutorial->gameObject()->SetActive(true);
-    if (engine::GameObject* step = At(tutorial->tutAction, 0, "tutAction")) step->SetActive(true);
+    tutorial->Show();
+    tutorial->SetActionShown(Tutorial::kTapToLiftAction, true);
 }
 
 void UiController::TutSell() {
     if (!Present(tutorial.get(), "tutorial")) return;
-    tutorial->gameObject()->SetActive(true);
-    if (engine::GameObject* step = At(tutorial->tutAction, 1, "tutAction")) step->SetActive(true);
+    tutorial->Show();
+    tutorial->SetActionShown(Tutorial::kSellAction, true);
 }
 
 // LATER(gacha): the double-luck offer names the pet or wing.

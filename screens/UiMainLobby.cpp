@@ -38,7 +38,7 @@
 namespace game {
 namespace {
 
-constexpr int kBuyHintStep = 2;
+constexpr float kUpgradeHintDelay = 5.0f;
 constexpr int kVideoGems = 5;
 constexpr int kCooldownDoubleHand = 1;
 constexpr int kCooldownAutoClick = 2;
@@ -309,9 +309,9 @@ void UiMainLobby::CheckTut() {
         return;
     }
     if (!tutorial_step::IsDone(tutorial_step::kBuyWeight)) {
-        if (ui && ui->tutorial) {
-            ui->tutorial->gameObject()->SetActive(true);
-            if (static_cast<int>(ui->tutorial->tutAction.size()) > kBuyHintStep) UiSwitch::SetActive(ui->tutorial->tutAction[kBuyHintStep], true);
+        if (Tutorial* tutorial = Tutorial::Current()) {
+            tutorial->Show();
+            tutorial->SetActionShown(Tutorial::kBuyAction, true);
         }
         showTapHint();
         ShowTutBuy();
@@ -324,7 +324,7 @@ void UiMainLobby::CheckTut() {
         UiSwitch::SetParentShown(btnAutoClick, false);
         UiSwitch::SetShown(btnBuyVideo, false);
         ShowTutBuy();
-        // LATER(tutorial): the free double-hand offer after 2 s (Tutorial.StartTutPopup).
+        if (Tutorial* tutorial = Tutorial::Current()) tutorial->StartTutPopup();
         return;
     }
     if (tutorial_step::IsDone(tutorial_step::kUpgrade)) {
@@ -367,7 +367,7 @@ void UiMainLobby::CheckTut() {
     if (IsLastWeightBought()) HideBuyParts();
     UiSwitch::SetParentShown(btnAutoClick, false);
     UiSwitch::SetParentShown(btnUpgrade, false);
-    // LATER(tutorial): the upgrade hint after 5 s (Tutorial.StartTutUpgrade(true, 5)).
+    if (Tutorial* tutorial = Tutorial::Current()) tutorial->StartTutUpgrade(true, kUpgradeHintDelay);
     if (controller) controller->isTutUpgrade = false;
 }
 
@@ -627,11 +627,13 @@ void UiMainLobby::OnClickButtonClose() {
     BalloonRacingController* controller = Controller();
     if (controller && controller->typeMap == TypeMap::Lifting) {
         UiController* ui = GameManager::Screens();
-        if (ui && ui->tutorial) ui->tutorial->StopTutUpgrade();
+        Tutorial* tutorial = Tutorial::Current();
+        if (tutorial) tutorial->StopTutUpgrade();
         PlayerController* walker = controller->playerController.get();
         if (!walker && controller->player) walker = controller->player->GetComponent<PlayerController>();
         if (walker) walker->ExitZone();
         if (ui) ui->UnBubble();
+        if (tutorial) UiSwitch::SetActive(tutorial->objTutHandOut, false);
     }
     Show(false, true);
 }
@@ -640,6 +642,10 @@ void UiMainLobby::OnClickBtnPlay() {
     if (GameManager* manager = Manager()) manager->StartLevel();
     Show(false, true);
     ButtonSound();
+}
+
+void UiMainLobby::ShowTutOut() {
+    if (Tutorial* tutorial = Tutorial::Current()) tutorial->TuPlay();
 }
 
 void UiMainLobby::ShowAniHide() { Show(false, true); }

@@ -126,6 +126,7 @@ public:
     void OnClickTab();
     void OnClickButtonClose();
     void OnClickBtnPlay();
+    void ShowTutOut();
     void ShowAniHide();
 
     void OnRewardGift();

@@ -144,8 +144,9 @@ void BuildPlayButtons(UiMainLobby& hud, Transform* root) {
     hud.btnBattle = Control("btnBattle", panel, At(kTop, {0, 0}, {300, 130}), "BATTLE", false);
     hud.btnPlay = Control("btnPlay", panel, At(kTop, {0, -150}, {300, 130}), "PLAY", false);
     hud.btnHome = Control("btnHome", panel, At(kTop, {0, -300}, {300, 130}), "HOME", false);
-    hud.tutHandToPlay = Display("tutHandToPlay", panel, At(kTopLeft, {-120, -160}, {110, 110}), "tut_hand", false)->gameObject();
-    hud.objTutHome = Display("objTutHome", panel, At(kTopLeft, {-120, -310}, {110, 110}), "tut_hand", false)->gameObject();
+    // The hands show with their buttons.
+    hud.tutHandToPlay = Display("tutHandToPlay", hud.btnBattle->transform(), At(kLeft, {-120, 0}, {110, 110}), "tut_hand", false)->gameObject();
+    hud.objTutHome = Display("objTutHome", hud.btnHome->transform(), At(kLeft, {-120, 0}, {110, 110}), "tut_hand", false)->gameObject();
 }
 
 // The tap area over the figure (one lift by hand), the hide and close buttons (the close one with the
@@ -202,7 +203,7 @@ UiMainLobby* BuildLobbyHud(UiController& registry) {
         hud->objTut.emplace_back(ParentOf(framed));
     // What the other maps hide: the elements that the full HUD's tutorial check shows again in the gym.
     hud->uiActive = {parent->GetChild(0)->gameObject(), hud->btnBattle->gameObject(), hud->btnPlay->gameObject(),
-                     hud->btnHome->gameObject(), hud->tutHandToPlay, hud->objTutHome, hud->btnSellX3->transform()->parent()->parent()->gameObject()};
+                     hud->btnHome->gameObject(), hud->btnSellX3->transform()->parent()->parent()->gameObject()};
     for (const engine::Button* offer : {hud->btnGift.get(), hud->btnGems.get(), hud->btnDoubleHand.get(), hud->btnX2Click.get()})
         hud->uiActive.emplace_back(offer->gameObject());
     hud->uiActive.insert(hud->uiActive.end(), hud->objTut.begin(), hud->objTut.end());

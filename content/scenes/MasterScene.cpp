@@ -8,6 +8,7 @@
 #include "content/scenes/LobbyHud.h"
 #include "content/scenes/MasterCanvas.h"
 #include "content/scenes/SceneLayout.h"
+#include "content/scenes/TutorialHints.h"
 #include "content/templates/TouchInputTemplate.h"
 #include "economy/DataGacha.h"
 #include "economy/DataUpgrade.h"
@@ -76,6 +77,7 @@ void BuildMasterScene(engine::Scene&) {
 
     UiController* registry = BuildMasterCanvas();
     registry->UiMainLobby = BuildLobbyHud(*registry);
+    BuildTutorial(*registry);
     BuildTouchControls(*registry);
     CameraController* camera = BuildMainCamera();
     BuildPrefabStorage();

@@ -144,6 +144,7 @@ TEST_F(PlayerGymTest, ATierIsReachedOnlyPastItsSizeAndChangesModelSkinAndTarget)
 }
 
 TEST_F(PlayerGymTest, ASaleSellsAllMuscleResetsTheBodyAndStoresMoneyAndBodyTogether) {
+    PlayerPrefs::SetInt("IdTutLifting1", 1);  // past the tutorial's first sale, which lifts once more
     Boot();
     Ready();
     player->SetMuscle("1234");

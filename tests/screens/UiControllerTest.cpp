@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "screens/PopupRewardEndGame.h"
+#include "screens/TutAction.h"
 #include "screens/Tutorial.h"
 #include "screens/UICanvas.h"
 #include "screens/UiController.h"
@@ -169,18 +170,22 @@ TEST_F(UiControllerTest, BubblesAndTheirRoot) {
 TEST_F(UiControllerTest, TutorialHintsSwitchTheirStepObjects) {
     engine::GameObject* tutorialObject = Hidden("Tutorial");
     auto* tutorial = tutorialObject->AddComponent<Tutorial>();
-    for (int i = 0; i < 4; ++i) tutorial->tutAction.emplace_back(Hidden("tutAction" + std::to_string(i), tutorialObject));
+    std::vector<engine::GameObject*> steps;
+    for (int i = 0; i < 4; ++i) {
+        steps.push_back(Hidden("tutAction" + std::to_string(i), tutorialObject));
+        tutorial->tutAction.emplace_back(steps.back()->AddComponent<TutAction>());
+    }
     registry->tutorial = tutorial;
 
-    tutorial->tutAction[2]->SetActive(true);
+    steps[2]->SetActive(true);
     registry->TutPump();
     EXPECT_TRUE(tutorialObject->activeSelf());
-    EXPECT_TRUE(tutorial->tutAction[3]->activeSelf());
-    EXPECT_FALSE(tutorial->tutAction[2]->activeSelf());
+    EXPECT_TRUE(steps[3]->activeSelf());
+    EXPECT_FALSE(steps[2]->activeSelf());
     registry->TutGrow();
     registry->TutSell();
-    EXPECT_TRUE(tutorial->tutAction[0]->activeSelf());
-    EXPECT_TRUE(tutorial->tutAction[1]->activeSelf());
+    EXPECT_TRUE(steps[0]->activeSelf());
+    EXPECT_TRUE(steps[1]->activeSelf());
 }
 
 TEST_F(UiControllerTest, MissingPanelsAreLoggedNotFatal) {
