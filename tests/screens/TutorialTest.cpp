@@ -45,6 +45,10 @@ protected:
         if (!ui->shopGachaCharacter) ui->shopGachaCharacter = engine::GameObject::Create("ShopGachaCharacter");
         ui->shopGachaCharacter->SetActive(shown);
     }
+    // Until the lift that the gym's set-up may have started has cooled down.
+    void Ready() {
+        for (int i = 0; i < 120 && player->isClick; ++i) Frames(1);
+    }
     // Lifts by hand until the figure's muscle reaches `muscle`.
     void LiftTo(int muscle) {
         for (int i = 0; i < 200 && std::stoi(player->GetMuscle()) < muscle; ++i) {
@@ -108,6 +112,16 @@ TEST_F(TutorialTest, ASaleBelowTwoLeavesTheSellStepOpenAndASaleReachingTwoRecord
     EXPECT_TRUE(action(Tutorial::kSellAction).isTut);
     EXPECT_TRUE(ActionShown(Tutorial::kBuyAction));
     EXPECT_FALSE(step::IsDone(step::kBuyWeight));
+}
+
+TEST_F(TutorialTest, OnceTheSellStepIsRecordedALaterRunsFirstSaleIsAPlainSale) {
+    Record({step::kTapToLift, step::kSell, step::kBuyWeight, step::kFreeDoubleHand, step::kUpgrade});
+    Boot();
+    LiftTo(3);
+    Ready();  // a lift would be taken now
+    player->OnClickSellMuscle();
+    EXPECT_EQ(player->GetMuscle(), "0") << "no lift of the sell step's own";
+    EXPECT_FALSE(action(Tutorial::kSellAction).isTut);
 }
 
 TEST_F(TutorialTest, TheBuyHintRecordsStep2OnlyWithTheWeightBoughtThenOffersTheFreeDoubleHandTwoSecondsLater) {
