@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "economy/UiUpgrade.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -31,8 +30,6 @@ namespace {
 constexpr const char* kPriceFactor = "1.1";
 constexpr const char* kDefaultPrice = "300";
 constexpr int kVideoGems = 5;
-constexpr float kLiftClipSeconds = 0.567f;
-constexpr float kDoubleHandPace = 0.5f;
 constexpr std::int64_t kBuyVibrationMs = 40;
 constexpr long long kIncomePercentPerLevel = 150;  // the payout adds 1.5 x its base per level
 
@@ -261,8 +258,7 @@ void ItemUpgrade::ApplyEffect(const UpgradeItem& row, int newLevel) const {
     const float value = row.ValueAtLevel(newLevel);
     switch (typeItemUpgrade) {
         case TypeItemUpgrade::LiftingSpeed:
-            if (engine::Animator* animator = player ? player->GetAnimator() : nullptr)
-                animator->SetFloat("SpeedLifting", kLiftClipSeconds / (player->isDoubleHand ? value * kDoubleHandPace : value));
+            if (player) player->RefreshLiftAnimation();  // the new level, under any running boost
             return;
         case TypeItemUpgrade::XAir:
             if (player) player->SetXMuscle(value);

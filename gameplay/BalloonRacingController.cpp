@@ -31,7 +31,6 @@
 namespace game {
 namespace {
 
-constexpr int kTutUpgradeSeconds = 20;
 constexpr float kRevivePause = 0.2f;
 constexpr float kReviveClock = 10.0f;
 
@@ -110,12 +109,12 @@ void BalloonRacingController::InitMapLifting() {
     ApplySwitches(true);
     isInGame = true;
     if (tutorial_step::IsDone(tutorial_step::kFirstMatch) && PlayerDataManager::Instance)
-        isTutUpgrade = PlayerDataManager::Instance->GetTimeTutUpgrade() < kTutUpgradeSeconds;
+        isTutUpgrade = PlayerDataManager::Instance->GetTimeTutUpgrade() < GymOffers::kTutUpgradeSeconds;
     if (gameManager->isRevive) {
         StartCoroutine(LoadRevive());
         isBalloonNotExplosion = true;
     }
-    // LATER(boosts): the offer icons are restored from the store (InitPopup) with the gym's offers.
+    InitPopup();
 }
 
 engine::Routine BalloonRacingController::LoadRevive() {
@@ -212,14 +211,15 @@ void BalloonRacingController::OnUpdate() {
 
 // The gym: the figure's face runs a second time here.
 void BalloonRacingController::UpdateLifting() {
-    // LATER(boosts): the offer popups, the boosters (CheckShowPopup, CheckShowUiBuff) come first.
+    CheckShowPopup();
+    CheckShowUiBuff();
     if (player) {
         player->UpdateLifting();
         player->UpdateFace();
     }
     for (const auto& bot : aiPlayers)
         if (bot) bot->UpdateLifting();
-    // LATER(boosts): the upgrade-hint timer (CheckTimeTutUpgrade) runs here.
+    CheckTimeTutUpgrade();
     if (!isTutLifting) UpdateBubble(25.0f, 35.0f, 0, 5);
 }
 
@@ -228,7 +228,7 @@ void BalloonRacingController::UpdateMapAll() {
         if (bot) bot->UpdateLifting();
     for (const auto& bot : aiPlayerBattles)
         if (bot) bot->UpdatePump();
-    // LATER(boosts): the gem offer (CheckShowPopupLobby) runs here.
+    CheckShowPopupLobby();
     if (!isTutLifting && !(mobManager && mobManager->isTutBattle)) UpdateBubble(20.0f, 30.0f, 5, 7);
 }
 

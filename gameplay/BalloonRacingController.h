@@ -15,6 +15,7 @@
 #include "engine/render/DollyPath.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VirtualCamera.h"
+#include "gameplay/GymOffers.h"
 #include "gameplay/TypeMap.h"
 
 namespace game {
@@ -50,13 +51,27 @@ public:
     bool isTutLifting = false;         // the gym's first tutorial steps are not all done
     bool isTutUpgrade = false;         // the upgrade-hint timer runs
     bool isBalloonNotExplosion = false;  // the player's pump balloon cannot burst
-    // Gym boosts and offers.
+    // Gym boosts and offers (GymBoosts sets and clears the boost flags, GymOffers runs the timers).
     bool isBuff_X5_Click = false;     // five lifts a request
     bool isBuff_Double_Hand = false;  // two lifts a request (both hands)
     bool isBuff_X2_Click = false;     // doubled gain texts
+    bool isBuff_X5_Speed = false;     // the +5-levels speed boost runs
+    bool isBuff_X5_Item = false;      // the +5-weights boost runs
+    // An offer shown whose boost has not run to its end since: it stays out of the popup rotation.
+    bool isShow_Icon_Double_Hand = false, isShow_Icon_Auto_Click = false, isShow_Icon_X2_Click = false;
     bool isShow_Icon_Gem = false;     // the gem offer is up
     bool isShowPopup = false;         // an offer popup is open
+    int indexPopup = 0;               // the popup rotation's turn: 0 double hand, 1 auto click, 2 x2 click
+    int indexUiBuff = 0;              // the booster rotation's turn: 0 five-click, 1 speed
+    float time_check_show_popup = 10.0f;  // before the popup rotation (or the open world's gem offer) runs
+    float time_Check_Show_Double_Hand = 10.0f, time_Check_Show_Auto_Click = 10.0f, time_Check_Show_X3_Click = 10.0f;
+    float time_Check_Show_Gem = 10.0f;
+    float time_show_popup_setting = 50.0f;  // the offers' base period
+    // The boosters' waits, as the gym scene sets them: the first five-click booster after 40 s.
+    float time_check_show_buff = 30.0f, time_show_buff_x5_autoclick = 10.0f, time_show_buff_x5_speed = 10.0f;
+    float timeTutUpgrade = 0.0f;      // gym time counted by the upgrade-hint timer
     float timeShowBubble = 15.0f;     // seconds to the next bubble
+    float checkTimeShowPopup = 40.0f;  // to the next x2-luck offer (gym) or gem offer repeat (open world)
 
     // Scene references, set with the scene.
     engine::Ref<game::Player> player;        // the player's figure of the gym and the open world
@@ -105,6 +120,16 @@ public:
     // Every frame in LOBBY.
     void OnUpdate();
 
+    // The gym's offers (GymOffers).
+    void InitPopup() { offers.InitPopup(); }
+    void CheckShowPopup() { offers.CheckShowPopup(); }
+    void CheckShowUiBuff() { offers.CheckShowUiBuff(); }
+    void CheckTimeTutUpgrade() { offers.CheckTimeTutUpgrade(); }
+    void CheckShowPopupLobby() { offers.CheckShowPopupLobby(); }
+    void ShowPopup() { offers.ShowPopup(); }
+    void ShowPopupGem() { offers.ShowPopupGem(); }
+    void SaveTimeTut() { offers.SaveTimeTut(); }
+
     // Battle map: after the seating, the pump battle starts.
     void StartPump();
     void Revive();
@@ -143,6 +168,7 @@ private:
 
     RaceStart raceStart{*this};
     RaceBoosts boosts{*this};
+    GymOffers offers{*this};
 };
 
 }  // namespace game

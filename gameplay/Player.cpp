@@ -40,6 +40,8 @@ namespace game {
 namespace {
 
 constexpr float kHeightCountSeconds = 0.3f;
+constexpr float kLiftClipSeconds = 0.567f;  // the lift clip's length: its speed is this over the interval
+constexpr float kDoubleHandPace = 0.5f;
 constexpr float kFadedAlpha = 50.0f / 255.0f;
 
 void SetColor(const engine::Ref<engine::Image>& image, const engine::Color& color) {
@@ -89,6 +91,10 @@ void Player::Init() {
     if (mainCamera && cameraMove) cameraMove->SetPosition(mainCamera->transform()->position());
     if (map == TypeMap::Lifting) SetUpGymBody();
     else if (map == TypeMap::MapAll || map == TypeMap::BalloonRacing) SetUpTravelBody();
+    if (playerData) {
+        ChangePet(playerData->GetIdItemGachaUse(TypeEquipment::Pet), false);
+        ChangeItemWing(playerData->GetIdItemGachaUse(TypeEquipment::Wing), false);
+    }
     if (pointHighScore) PlaceRecordMarker();
     if (objFt) {
         if (engine::Transform* parent = objFt->parent()) parent->SetLocalScale(transform()->localScale());
@@ -144,6 +150,7 @@ void Player::SetUpGymBody() {
         if (manager) {
             if (indexMuscleTarget != -1 && muscleUp) manager->skinLifting = muscleUp->GetMuscleUpSize(indexMuscleTarget).skinUp;
             if (!manager->skinLifting.empty()) ChangeSkin(manager->skinLifting);
+            else WearEquippedSkin();
             manager->idModel = indexRobBig;
             manager->blendValue = blendShapeValue;
         }
@@ -194,10 +201,7 @@ void Player::OnClickWeightLifting(bool isAuto) {
     isClick = true;
     if (imgCooldown) imgCooldown->SetFillAmount(0);
     if (!isGymer) return;  // a pump stroke, which the balloon battle's pump makes
-    const BalloonRacingController* controller = balloonRacing.get();
-    int lifts = 1;
-    if (controller && controller->isBuff_X5_Click) lifts = 5;
-    else if (controller && controller->isBuff_Double_Hand) lifts = 2;
+    const int lifts = LiftsPerRequest();
     for (int i = 0; i < lifts; ++i) {
         SingleLift();
         if (!isAuto) {
@@ -205,6 +209,13 @@ void Player::OnClickWeightLifting(bool isAuto) {
             if (SoundManager* sound = SoundManager::Instance()) sound->PlayFxSound(SoundManager::GameSound::Lifting);
         }
     }
+}
+
+int Player::LiftsPerRequest() const {
+    const BalloonRacingController* controller = balloonRacing.get();
+    if (controller && controller->isBuff_X5_Click) return 5;
+    if (controller && controller->isBuff_Double_Hand) return 2;
+    return 1;
 }
 
 void Player::SingleLift() {
@@ -283,11 +294,12 @@ void Player::SetModel(int index, bool isLifting) {
         InitItemWeight(*manager->DataMuscleUp, indexItem);
     if (animatorUse) {
         if (isDoubleHand && data) InitItemWeightHandLeft(*data);
-        animatorUse->SetFloat("LiftingType", isDoubleHand ? 1.0f : 0.0f);
-        animatorUse->SetFloat("SpeedLifting", 0.567f / (isDoubleHand ? _timeClick * 0.5f : _timeClick));
+        RefreshLiftAnimation();
         if (isLifting) animatorUse->SetTrigger("Lifting");
     }
     if (fxSmoke) fxSmoke->Play();
+    // The wing moves to the new variant's anchor.
+    if (playerData) ChangeItemWing(playerData->GetIdItemGachaUse(TypeEquipment::Wing), false);
 }
 
 void Player::InitItemWeightHandLeft(const DataMuscleUp& table) {
@@ -297,6 +309,31 @@ void Player::InitItemWeightHandLeft(const DataMuscleUp& table) {
     const int weight = std::min(indexItem, table.Count() - 1);
     const std::size_t anchor = static_cast<std::size_t>(variant);
     slot = CreateItemWeight(table, weight, anchor < posItemWeightLefts.size() ? posItemWeightLefts[anchor].get() : nullptr);
+}
+
+void Player::RemoveItemWeightHandLeft() {
+    engine::Ref<engine::GameObject>& slot = itemWeights2[static_cast<std::size_t>(VariantIndex(indexRobBig))];
+    if (engine::GameObject* old = slot.get()) engine::Object::Destroy(old);
+    slot = {};
+}
+
+float Player::LiftInterval() const {
+    const GameManager* manager = GameManager::Instance;
+    PlayerDataManager* gateway = PlayerDataManager::Instance;
+    if (!manager || !manager->DataUpgrade || !gateway) return _timeClick;
+    const UpgradeItem& speed = manager->DataUpgrade->GetLiftingSpeed();
+    const int level = gateway->GetDataUpgrade("LiftingSpeed");
+    if (!boosts.IsRunning(GymBoosts::Kind::Speed) || speed.value.empty()) return speed.ValueAtLevel(level);
+    const std::size_t boosted = std::min(static_cast<std::size_t>(std::max(level, 0)) + 4, speed.value.size() - 1);
+    return speed.value[boosted];
+}
+
+void Player::RefreshLiftAnimation() {
+    engine::Animator* animator = animatorUse.get();
+    if (!animator) return;
+    const float interval = LiftInterval();
+    animator->SetFloat("LiftingType", isDoubleHand ? 1.0f : 0.0f);
+    animator->SetFloat("SpeedLifting", kLiftClipSeconds / (isDoubleHand ? interval * kDoubleHandPace : interval));
 }
 
 void Player::ReloadItemHandRight() {
@@ -403,10 +440,7 @@ void Player::Sell(const std::string& newMoney) {
     _timeAutoClick = _timeAutoClickSetting;
     SetModel(0, false);
     ChangeEmoij();
-    const int equipped = playerData ? playerData->GetIdEquipSkin(TypeEquipment::Skin) : -1;
-    const PlayerDataManager* gateway = PlayerDataManager::Instance;
-    if (equipped >= 0 && gateway && gateway->DataTextureSkin) ChangeSkin(gateway->DataTextureSkin->GetSkin(equipped));
-    idSkinNoob = equipped;
+    idSkinNoob = WearEquippedSkin();
     ResetDisplay();
     if (uiMainLobby) {
         UiSwitch::SetText(uiMainLobby->txtNumberMuscle, "0");
@@ -425,17 +459,26 @@ void Player::Sell(const std::string& newMoney) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayFxSound(SoundManager::GameSound::Sell);
 }
 
-void Player::OnClickBuy() { BuyNext(true); }
+int Player::WearEquippedSkin() {
+    const int equipped = playerData ? playerData->GetIdEquipSkin(TypeEquipment::Skin) : -1;
+    const PlayerDataManager* gateway = PlayerDataManager::Instance;
+    if (equipped >= 0 && gateway && gateway->DataTextureSkin) ChangeSkin(gateway->DataTextureSkin->GetSkin(equipped));
+    return equipped;
+}
+
+bool Player::OnClickBuy() { return BuyNext(true); }
 
 void Player::OnClickBuyVideo() { BuyNext(false); }
 
-void Player::BuyNext(bool pay) {
-    if (!data || !playerData) return;
+bool Player::BuyNext(bool pay) {
+    if (!data || !playerData) return false;
+    const int next = std::min(playerData->GetDataIdItemWeight() + 1, data->Count() - 1);
+    const DataMuscleUp::ItemWeight& weight = data->GetItemWeight(next);
+    // Paying more than is held would wrap the money's digits around.
+    if (pay && !IsMoneyBuy(weight.moneyBuy)) return false;
     PlayerDataManager::Group group;  // the price and the weight commit together
     const std::size_t variant = static_cast<std::size_t>(VariantIndex(indexRobBig));
     if (engine::GameObject* held = itemWeights[variant].get()) engine::Object::Destroy(held);
-    const int next = std::min(playerData->GetDataIdItemWeight() + 1, data->Count() - 1);
-    const DataMuscleUp::ItemWeight& weight = data->GetItemWeight(next);
     if (pay) {
         std::string left = Calculation::Subtraction(_numberMoney, weight.moneyBuy);
         SetMoney(left.empty() ? "0" : std::move(left));
@@ -449,6 +492,7 @@ void Player::BuyNext(bool pay) {
     InitItemWeight(*data, indexItem);
     if (UiController* screens = GameManager::Screens()) screens->OpenFxPhao();
     ReloadItemHandRight();
+    return true;
 }
 
 // ---- Saving and the slim body ----

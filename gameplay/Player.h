@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "gameplay/GymBoosts.h"
 #include "gameplay/Human.h"
 
 namespace game {
@@ -34,14 +35,31 @@ public:
 
     // One lift request (ignored while a cooldown runs or out of the gym).
     void OnClickWeightLifting(bool isAutoClick);
+    // Single lifts a request: 5 with the five-click boost, else 2 with double hand, else 1.
+    int LiftsPerRequest() const;
     void UpdateLifting();
     void UpdatePump();
     void OnClickSellMuscle();
     void OnClickSellMuscleX3();
-    void OnClickBuy();
+    // Buys the next weight; false, changing nothing, when the money does not cover its price.
+    bool OnClickBuy();
     void OnClickBuyVideo();
     void InitItemWeightHandLeft(const DataMuscleUp& table);
+    void RemoveItemWeightHandLeft();
     void ReloadItemHandRight();
+
+    // The timed boosts (GymBoosts): the callers pay their gems and sounds.
+    void StartDoubleHand() { boosts.StartDoubleHand(); }
+    void StartAutoClick(float time) { boosts.StartAutoClick(time); }
+    void StartFiveClick() { boosts.StartFiveClick(); }
+    void StartAutoX3Click() { boosts.StartX2Click(); }
+    void StartAdd5Lvl(bool isBuff5LvlSpeed) { boosts.StartAdd5Lvl(isBuff5LvlSpeed); }
+    const GymBoosts& Boosts() const { return boosts; }
+    // The lift interval of the "LiftingSpeed" level of now, or of five levels higher while the
+    // +5-levels boost runs.
+    float LiftInterval() const;
+    // The animator's "LiftingType" and "SpeedLifting" for that interval, twice as fast with double hand.
+    void RefreshLiftAnimation();
     // Stores muscle, body scale and the body record.
     void SaveData();
     float GetHighScore() const;
@@ -107,9 +125,11 @@ private:
     std::string MuscleGain() const;
     void ShowMuscle();
     void Sell(const std::string& newMoney);
+    // Puts on the equipped body skin, if any; returns its id (-1 for none).
+    int WearEquippedSkin();
     // Muscle, the given body scale and the body record.
     void SaveBody(float size);
-    void BuyNext(bool pay);
+    bool BuyNext(bool pay);
     void ResetDisplay();
     void PlaceRecordMarker();
     void AnchorMarkers();
@@ -119,6 +139,7 @@ private:
     engine::Routine DelayScale();
 
     engine::Coroutine delayScale;
+    GymBoosts boosts{*this};
 };
 
 }  // namespace game

@@ -6,6 +6,12 @@
 #include "battles/UiBattleTime.h"
 #include "battles/UiRacing.h"
 #include "battles/UiShowBuff.h"
+#include "economy/LuckyWheel.h"
+#include "economy/PopupChestKey.h"
+#include "economy/ShopCharacter.h"
+#include "economy/ShopGachaCharacter.h"
+#include "economy/UiGacha.h"
+#include "economy/UiGachapon.h"
 #include "economy/UiUpgrade.h"
 #include "engine/core/Debug.h"
 #include "engine/render/ParticleSystem.h"
@@ -14,6 +20,9 @@
 #include "framework/PlayerDataManager.h"
 #include "framework/SoundManager.h"
 #include "framework/Yielders.h"
+#include "gameplay/PopupBuff.h"
+#include "gameplay/UiBubbleReward.h"
+#include "gameplay/UiCooldown.h"
 #include "screens/Tutorial.h"
 #include "screens/TutorialStep.h"
 #include "screens/PopupRewardEndGame.h"
@@ -58,7 +67,14 @@ void PlaySound(SoundManager::GameSound sound) {
 
 }  // namespace
 
-void UiController::Init() { isTutUpgrade = tutorial_step::IsDone(tutorial_step::kUpgrade); }
+void UiController::Init() {
+    if (PlayerDataManager* data = PlayerDataManager::Instance; data && ShopCharacter)
+        ShopCharacter->Configure(*data, data->DataTextureSkin);
+    isTutUpgrade = tutorial_step::IsDone(tutorial_step::kUpgrade);
+    if (ShopGachaCharacter* collection = shopGachaCharacter ? shopGachaCharacter->GetComponent<ShopGachaCharacter>() : nullptr)
+        collection->InitConfig();
+    LuckyWheel::PayStoredPrize();
+}
 
 void UiController::OpenUiWin(int gold) {
     ShowScreen(UiWin, true, "UiWin");
@@ -80,9 +96,9 @@ void UiController::OpenPopupReward(const RewardEndGame& reward, TypeDialogReward
     if (PopupRewardEndGame) PopupRewardEndGame->Init(reward, type);
 }
 
-// LATER(chests): the chest shows its reward.
-void UiController::OpenPopupChestKey(const RewardEndGame& /*reward*/) {
+void UiController::OpenPopupChestKey(const RewardEndGame& reward) {
     ShowScreen(PopupChestKey, true, "PopupChestKey");
+    if (PopupChestKey) PopupChestKey->Init(reward);
 }
 
 void UiController::OpenLuckyWheel() { ShowScreen(LuckyWheel, true, "LuckyWheel"); }
@@ -156,12 +172,12 @@ void UiController::OpenFxPhao() {
 }
 
 void UiController::OpenIconCooldown(int index) {
-    if (engine::GameObject* icon = At(uiCooldown, index, "uiCooldown")) icon->SetActive(true);
+    if (UiCooldown* icon = At(uiCooldown, index, "uiCooldown")) icon->ResetCooldown();
 }
 
 void UiController::UnloadCooldown() {
     for (const auto& icon : uiCooldown)
-        if (icon) icon->SetActive(false);
+        if (icon) icon->gameObject()->SetActive(false);
 }
 
 void UiController::OpenUiShowBuff(bool isShow) {
@@ -169,17 +185,23 @@ void UiController::OpenUiShowBuff(bool isShow) {
     if (game::UiShowBuff* picker = game::UiShowBuff::Find()) picker->SetInitPump();
 }
 
-// LATER(gacha): the stand's roll screen takes its stand.
-void UiController::ShowUiGacha(bool isShow, NpcGacha* /*npcGacha*/) { SetActive(uigacha, isShow, "uigacha"); }
+void UiController::ShowUiGacha(bool isShow, NpcGacha* npcGacha) {
+    if (isShow)
+        if (UiGacha* popup = uigacha ? uigacha->GetComponent<UiGacha>() : nullptr) popup->ShowPopupGacha(npcGacha);
+    SetActive(uigacha, isShow, "uigacha");
+}
 
 void UiController::ShowNotifyPk(const std::string& content) {
     NotifyStatusPk* notice = notifyStatusPk ? notifyStatusPk->GetComponent<NotifyStatusPk>() : nullptr;
     if (Present(notice, "notifyStatusPk")) notice->ShowContent(content);
 }
 
-// LATER(gacha): the roll shows the item won.
-void UiController::OpenGacha(TypeEquipment /*typeEquipment*/, bool /*isVideo*/, const ItemGacha& /*item*/) {
+void UiController::OpenGacha(TypeEquipment typeEquipment, bool isVideo, const ItemGacha& item) {
+    UiGachapon* roll = uiGachapon ? uiGachapon->GetComponent<UiGachapon>() : nullptr;
+    if (!Present(roll, "uiGachapon")) return;
+    roll->Init();
     SetActive(uiGachapon, true, "uiGachapon");
+    roll->SetUpReward(typeEquipment, isVideo, item);
 }
 
 // LATER(walkers): the challenge popup shows both names and powers and keeps the walker.
@@ -209,9 +231,9 @@ void UiController::TutSell() {
     tutorial->SetActionShown(Tutorial::kSellAction, true);
 }
 
-// LATER(gacha): the double-luck offer names the pet or wing.
-void UiController::OpenPopupLuck(bool isShow, bool /*isPet*/, const std::string& /*content*/) {
+void UiController::OpenPopupLuck(bool isShow, bool isPet, const std::string& content) {
     OpenPopUp(isShow, kOfferDoubleLuck);
+    if (Present(popX2Luck.get(), "popX2Luck")) popX2Luck->SetContentPopup(isPet, content);
 }
 
 void UiController::OpenShowUiShopGacha(bool isShow) { SetActive(shopGachaCharacter, isShow, "shopGachaCharacter"); }
@@ -225,10 +247,10 @@ void UiController::UnPopup() {
 void UiController::ShowBubble(int index, bool isShow) {
     if (Present(objBubbleReward.get(), "objBubbleReward") && objBubbleReward->activeSelf() != isShow)
         objBubbleReward->SetActive(isShow);
-    engine::GameObject* bubble = At(uiBubbleRewards, index, "uiBubbleRewards");
-    if (!bubble || bubble->activeSelf()) return;
-    bubble->SetActive(isShow);
-    if (engine::GameObject* first = uiBubbleRewards.front().get(); first && first->transform()->parent())
+    UiBubbleReward* bubble = At(uiBubbleRewards, index, "uiBubbleRewards");
+    if (!bubble || bubble->gameObject()->activeSelf()) return;
+    bubble->gameObject()->SetActive(isShow);
+    if (UiBubbleReward* first = uiBubbleRewards.front().get(); first && first->transform()->parent())
         first->transform()->parent()->gameObject()->SetActive(true);
 }
 
@@ -236,7 +258,7 @@ void UiController::UnBubble() {
     if (!uiBubbleRewards.empty() && uiBubbleRewards.front() && uiBubbleRewards.front()->transform()->parent())
         uiBubbleRewards.front()->transform()->parent()->gameObject()->SetActive(false);
     for (const auto& bubble : uiBubbleRewards)
-        if (bubble) bubble->SetActive(false);
+        if (bubble) bubble->gameObject()->SetActive(false);
 }
 
 }  // namespace game

@@ -21,14 +21,22 @@ namespace game {
 
 class AiMove;
 class ItemGacha;
+class LuckyWheel;
+class LuckyWheel;
 class NpcGacha;
+class PopupBuff;
+class UiBubbleReward;
+class UiCooldown;
 class Tutorial;
 class UICanvas;
 class UISetting;
 class UiMainLobby;
 class UiMatching;
 class UiLose;
+class PopupChestKey;
+class PopupChestKey;
 class PopupRewardEndGame;
+class ShopCharacter;
 class UiTop;
 class UiUpgrade;
 class UiWin;
@@ -42,7 +50,7 @@ public:
     engine::Ref<game::UiMainLobby> UiMainLobby;
     engine::Ref<game::UiLose> UiLose;
     engine::Ref<game::UiWin> UiWin;
-    engine::Ref<UICanvas> ShopCharacter;
+    engine::Ref<game::ShopCharacter> ShopCharacter;
     engine::Ref<game::UiTop> UiTop;
     engine::Ref<game::UiUpgrade> UiUpgrade;
     engine::Ref<engine::GameObject> UiRacing;
@@ -59,28 +67,28 @@ public:
     engine::Ref<engine::GameObject> bxhEndGame;
     engine::Ref<engine::GameObject> bxhGlobal;
     engine::Ref<game::PopupRewardEndGame> PopupRewardEndGame;
-    engine::Ref<UICanvas> PopupChestKey;
-    engine::Ref<UICanvas> LuckyWheel;
+    engine::Ref<game::PopupChestKey> PopupChestKey;
+    engine::Ref<game::LuckyWheel> LuckyWheel;
     engine::Ref<game::UISetting> UISetting;  // the settings panel
     engine::Ref<engine::GameObject> Loading;
     engine::Ref<engine::GameObject> PopupBuff;
     std::vector<engine::Ref<engine::GameObject>> BuffClick;  // by offer index: 0 double hand, 3 double luck
     std::vector<engine::Ref<engine::GameObject>> booster;
     std::vector<engine::Ref<engine::ParticleSystem>> fxPhao;
-    std::vector<engine::Ref<engine::GameObject>> uiCooldown;  // by boost index 0 to 4
+    std::vector<engine::Ref<UiCooldown>> uiCooldown;  // 0 +5 speed, 1 double hand, 2 auto click, 3 x2 click, 4 five-click
     engine::Ref<game::Tutorial> tutorial;
     engine::Ref<engine::GameObject> joystickControl;
-    engine::Ref<engine::GameObject> popX2Luck;
+    engine::Ref<game::PopupBuff> popX2Luck;
     engine::Ref<engine::Canvas> joystick;  // its sorting order follows SetLayer
     engine::Ref<engine::GameObject> objImage;  // shown only while that sorting order is 0
-    std::vector<engine::Ref<engine::GameObject>> uiBubbleRewards;
+    std::vector<engine::Ref<UiBubbleReward>> uiBubbleRewards;  // bubble i carries TypeBuff i
     engine::Ref<engine::GameObject> objBubbleReward;
     engine::Ref<engine::GameObject> objAds;  // video mark on the double-hand offer's accept button
     engine::Ref<engine::Image> imgAccept;
     std::array<engine::Sprite, 2> spriteAccepts;  // [0] free accept, [1] accept for a video
     bool isTutUpgrade = false;  // tutorial step 4 is recorded
 
-    // Once, on the game manager's first frame.
+    // Once, on the game manager's first frame: also pays a wheel prize a killed game left unpaid.
     void Init();
     void OpenUiWin(int gold);
     void OpenUiLose();

@@ -4,10 +4,13 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "economy/DataUpgrade.h"
+#include "economy/LuckyWheel.h"
+#include "economy/ShopCharacter.h"
 #include "economy/UiUpgrade.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -21,10 +24,12 @@
 #include "framework/PlayerDataManager.h"
 #include "framework/SoundManager.h"
 #include "gameplay/BalloonRacingController.h"
+#include "gameplay/BuffReward.h"
 #include "gameplay/DataMuscleUp.h"
 #include "gameplay/HeightText.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerController.h"
+#include "screens/DataRewardEndGame.h"
 #include "screens/Tutorial.h"
 #include "screens/TutorialStep.h"
 #include "screens/UiController.h"
@@ -40,11 +45,9 @@ namespace {
 
 constexpr float kUpgradeHintDelay = 5.0f;
 constexpr int kVideoGems = 5;
-constexpr int kCooldownDoubleHand = 1;
-constexpr int kCooldownAutoClick = 2;
-constexpr int kCooldownX3Click = 3;
 constexpr float kGiftWaitSeconds = 15.0f;
 constexpr std::chrono::seconds kGiftInterval{600};
+constexpr int kGiftItemFrom = 80;  // of a draw from 0 to 99: a cosmetic one time in five
 
 GameManager* Manager() { return GameManager::Instance; }
 PlayerDataManager* Data() { return PlayerDataManager::Instance; }
@@ -61,6 +64,11 @@ Player* GymFigure() {
 
 void ButtonSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
+}
+
+// The shop's weights tab shows a weight bought here.
+void ReloadShopWeights() {
+    if (UiController* ui = GameManager::Screens(); ui && ui->ShopCharacter) ui->ShopCharacter->ReloadLayout(TypeEquipment::Item);
 }
 
 void AddGems(int amount) {
@@ -125,6 +133,7 @@ void UiMainLobby::Start() {
     Bind(btnLifting, &UiMainLobby::OnClickLifting);
     Bind(btnPlay, &UiMainLobby::OnClickPlayLobby);
     Bind(btnBxhGlobal, &UiMainLobby::OnClickBxhGlobal);
+    Bind(btnChestKey, &UiMainLobby::OnClickChestKey);
     if (Data()) UiSwitch::SetText(txtNumberMuscle, Data()->GetDataMuscle());
     if (imgHighScoreRecord) rectHighScoreRecord = imgHighScoreRecord->rectTransform();
 }
@@ -222,18 +231,14 @@ void UiMainLobby::SetShowItem(const DataMuscleUp& dataMuscle, const DataUpgrade*
             ShowIcon(iconItemQueue, dataMuscle.GetItemWeight(index + 2));
         UiSwitch::SetText(txtNameItemBuy, Upper(next.nameItem));
         UiSwitch::SetText(txtNumberCoinBuy, Calculation::FormatValue(next.moneyBuy));
-        ShowIcon(iconItemUse, used);
         UiSwitch::SetText(txtNumberMuscleUp, Calculation::FormatValue(Calculation::MultiplyDecimal(next.numberMuscleUp, factor)));
-        UiSwitch::SetText(txtNameItemUse, Upper(used.nameItem));
     } else {
         HideBuyParts();
-        ShowIcon(iconItemUse, used);
-        UiSwitch::SetText(txtNameItemUse, Upper(used.nameItem));
         UiSwitch::SetText(txtNumberMuscleUp, Calculation::FormatValue(Calculation::MultiplyDecimal(used.numberMuscleUp, factor)));
     }
     const std::string gain = Calculation::MultiplyDecimal(used.numberMuscleUp, factor);
     if (GameManager* manager = Manager()) manager->moneyEndGame = gain;
-    UiSwitch::SetText(txtNumberMuscleUpUse, Calculation::FormatValue(gain));
+    ShowItemInUse(used, gain);
     if (index >= count - 1) {
         if (Player* figure = GymFigure()) {
             figure->indexItem = inUse;
@@ -241,6 +246,12 @@ void UiMainLobby::SetShowItem(const DataMuscleUp& dataMuscle, const DataUpgrade*
         }
     }
     SetBgBuy();
+}
+
+void UiMainLobby::ShowItemInUse(const DataMuscleUp::ItemWeight& weight, const std::string& gain) {
+    ShowIcon(iconItemUse, weight);
+    UiSwitch::SetText(txtNameItemUse, Upper(weight.nameItem));
+    UiSwitch::SetText(txtNumberMuscleUpUse, Calculation::FormatValue(gain));
 }
 
 bool UiMainLobby::IsLastWeightBought() const {
@@ -427,6 +438,11 @@ bool UiMainLobby::IsShowGift() {
     const Helper::DateTime now = Helper::Now();
     const std::optional<Helper::DateTime> last = Helper::ParseDateTime(stamped);
     if (!last) engine::Debug::LogWarning("UiMainLobby: unreadable gift time '" + stamped + "': the gift is due");
+    if (last && *last > now) {
+        // The device clock was set back: the stamp counts as now, so the wait starts afresh.
+        data->SetTimeLoginOpenGift(Helper::FormatDateTime(now));
+        return false;
+    }
     if (last && now - *last < kGiftInterval) return false;
     data->SetTimeLoginOpenGift(Helper::FormatDateTime(now));
     return true;
@@ -441,14 +457,39 @@ void UiMainLobby::OnClickBtnGift() {
     StartCoroutine(AdManager::ShowAdsRewardRetry(std::move(reward), "video_reward_gift_box"));
 }
 
-// Cosmetic gifts are drawn from the shop's catalogue; until it lists its items every gift pays gold.
+// The first gift tries for a cosmetic, later ones one time in five; gold when none is left.
+// The stamp and the gift are stored in one step.
 void UiMainLobby::OnRewardGift() {
-    if (Data()) Data()->SetTimeLoginOpenGift(Helper::FormatDateTime(Helper::Now()));
+    PlayerDataManager* data = Data();
+    if (!data) return;
+    PlayerDataManager::Group group;
+    data->SetTimeLoginOpenGift(Helper::FormatDateTime(Helper::Now()));
     UiSwitch::SetShown(btnGift, false);
-    isFistOpen = false;
+    const bool tryItem = std::exchange(isFistOpen, false) || engine::Random::Range(0, 100) >= kGiftItemFrom;
+    if (tryItem && GiveGiftItem(*data)) return;
     if (GameManager* manager = Manager()) manager->Profile.AddGold(engine::Random::Range(200, 1000), "gift_box");
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
 }
+
+// A skin when one is left to give, else a hat: announced, owned and not worn.
+bool UiMainLobby::GiveGiftItem(PlayerDataManager& data) {
+    const int skin = GetIdSkin();
+    const int hat = GetIdHat();
+    RewardEndGame reward;
+    reward.Type = skin != -1 ? TypeEquipment::Skin : TypeEquipment::Hat;
+    reward.Id = skin != -1 ? skin : hat;
+    if (reward.Id == -1) return false;
+    if (UiController* ui = GameManager::Screens()) ui->OpenPopupReward(reward, TypeDialogReward::LUCKY_WHEEL);
+    data.SetOwnedSkin(reward.Type, reward.Id);
+    return true;
+}
+
+int UiMainLobby::GetIdSkin() { return DrawGiftId(TypeEquipment::Skin); }
+int UiMainLobby::GetIdHat() { return DrawGiftId(TypeEquipment::Hat); }
+
+// LATER(shop): a cosmetic the player does not own and that is not kept for the wheel, drawn from
+// the shop's catalogue; until it lands no cosmetic is left to give.
+int UiMainLobby::DrawGiftId(TypeEquipment /*kind*/) { return -1; }
 
 // ---- Buttons ----
 
@@ -483,6 +524,7 @@ void UiMainLobby::OnClickBuy() {
     figure->OnClickBuy();
     Data()->SetDataIdItemWeightUse(Data()->GetDataIdItemWeight());
     UpdateUi();
+    ReloadShopWeights();
     SetBgBuy();
     ButtonSound();
 }
@@ -496,6 +538,7 @@ void UiMainLobby::RewardBuyVideo() {
     if (Player* figure = GymFigure()) figure->OnClickBuyVideo();
     if (Data()) Data()->SetDataIdItemWeightUse(Data()->GetDataIdItemWeight());
     UpdateUi();
+    ReloadShopWeights();
     AddGems(kVideoGems);
 }
 
@@ -522,7 +565,6 @@ void UiMainLobby::OnClickUpgrade() {
     ButtonSound();
 }
 
-// The timed boosts run on the gym figure once the gym's boosts exist; the reward's HUD side is here.
 void UiMainLobby::OnClickDoubleHand() {
     ButtonSound();
     AskVideo("Video_Buff_DBHand", &UiMainLobby::RewardDoubleHand);
@@ -538,15 +580,15 @@ void UiMainLobby::OnClickX3Click() {
     AskVideo("Video_Buff_X5Click", &UiMainLobby::RewardX3Click);
 }
 
-void UiMainLobby::RewardDoubleHand() { RewardBoost(btnDoubleHand, kCooldownDoubleHand); }
-void UiMainLobby::RewardAutoClick() { RewardBoost(btnAutoClick, kCooldownAutoClick); }
-void UiMainLobby::RewardX3Click() { RewardBoost(btnX2Click, kCooldownX3Click); }
+void UiMainLobby::RewardDoubleHand() { RewardBoost(btnDoubleHand, TypeBuff::doubleHand); }
+void UiMainLobby::RewardAutoClick() { RewardBoost(btnAutoClick, TypeBuff::autoClick); }
+void UiMainLobby::RewardX3Click() { RewardBoost(btnX2Click, TypeBuff::x2Muscle); }
 
-void UiMainLobby::RewardBoost(const engine::Ref<engine::Button>& button, int cooldownIcon) {
+// The boost starts (with its cooldown icon) before its button hides: ending a five-click shows the
+// auto-click button.
+void UiMainLobby::RewardBoost(const engine::Ref<engine::Button>& button, TypeBuff kind) {
+    BuffReward::Give(kind);
     UiSwitch::SetShown(button, false);
-    if (UiController* ui = GameManager::Screens()) ui->OpenIconCooldown(cooldownIcon);
-    AddGems(kVideoGems);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayFxSound(SoundManager::GameSound::PickBuff);
 }
 
 void UiMainLobby::OnClickSellX5() {
@@ -598,6 +640,17 @@ void UiMainLobby::OnClickPlayLobby() {
 void UiMainLobby::OnClickBxhGlobal() {
     ButtonSound();
     if (UiController* ui = GameManager::Screens()) ui->OpenBxhGlobal(true);
+}
+
+// Nothing else in the game opens the key chests. Their prize is the reward track's current one,
+// which a prize taken from a chest moves on from.
+void UiMainLobby::OnClickChestKey() {
+    ButtonSound();
+    PlayerDataManager* data = Data();
+    UiController* ui = GameManager::Screens();
+    if (!data || !ui || !data->DataRewardEndGame || data->DataRewardEndGame->Datas.empty()) return;
+    const auto index = static_cast<std::size_t>(data->GetCurrentIndexRewardEndGame());
+    ui->OpenPopupChestKey(data->DataRewardEndGame->Datas[index]);
 }
 
 // ---- Operations for the scene's bindings ----

@@ -11,12 +11,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "gameplay/DataMuscleUp.h"
+#include "gameplay/TypeBuff.h"
+#include "framework/GameTypes.h"
 #include "gameplay/TypeMap.h"
 #include "screens/UICanvas.h"
 
 namespace game {
 
-class DataMuscleUp;
 class DataUpgrade;
 class PlayerDataManager;
 
@@ -32,6 +34,7 @@ public:
         btnDoubleHand, btnAutoClick, btnX2Click, btnSellX3, btnGems, btnHome, btnLifting, btnPlay;
     engine::Ref<engine::Button> btnShopGacha;  // bound by the scene
     engine::Ref<engine::Button> btnBxhGlobal;  // opens the global leaderboard
+    engine::Ref<engine::Button> btnChestKey;   // opens the key chests with the reward track's prize
     engine::Ref<engine::Button> btnRole, btnHide, btnPush;
     engine::Ref<engine::GameObject> objGate;  // the open world's gate to the gym
 
@@ -87,6 +90,8 @@ public:
                      int index);
     // SetShowItem for the highest weight bought.
     void UpdateUi();
+    // The weight-in-use part of the panel: icon, upper-case name and `gain` a lift.
+    void ShowItemInUse(const DataMuscleUp::ItemWeight& weight, const std::string& gain);
     // The buy button's look: whether the gym figure can pay the next weight.
     void SetBgBuy();
     // On the gym map, the notice dot shows exactly when the gym figure can pay the cheapest upgrade.
@@ -121,6 +126,7 @@ public:
     void OnClickLifting();
     void OnClickPlayLobby();
     void OnClickBxhGlobal();
+    void OnClickChestKey();
     // Operations for the scene's own bindings.
     void OnClickShopGacha();
     void OnClickTab();
@@ -130,6 +136,9 @@ public:
     void ShowAniHide();
 
     void OnRewardGift();
+    // A random cosmetic the gift can give: not owned and not kept for the wheel; -1 for none.
+    int GetIdSkin();
+    int GetIdHat();
 
 private:
     void Bind(const engine::Ref<engine::Button>& button, void (UiMainLobby::*handler)());
@@ -141,11 +150,13 @@ private:
     void RewardX3Click();
     void RewardSellX5();
     void RewardGem();
-    void RewardBoost(const engine::Ref<engine::Button>& button, int cooldownIcon);
+    void RewardBoost(const engine::Ref<engine::Button>& button, TypeBuff kind);
     // With the last weight bought nothing is left to buy: both buy buttons and the next weights'
     // frames stay hidden.
     bool IsLastWeightBought() const;
     void HideBuyParts();
+    bool GiveGiftItem(PlayerDataManager& data);
+    int DrawGiftId(TypeEquipment kind);
 };
 
 }  // namespace game

@@ -4,13 +4,20 @@
 #include <type_traits>
 
 #include "content/scenes/BattleHud.h"
+#include "content/scenes/BoostOffers.h"
 #include "content/scenes/BxhGlobalPanel.h"
+#include "content/scenes/ChestKeyScreen.h"
+#include "content/scenes/ChestKeyScreen.h"
 #include "content/scenes/EndScreens.h"
+#include "content/scenes/GachaScreens.h"
+#include "content/scenes/LuckyWheelScreen.h"
+#include "content/scenes/LuckyWheelScreen.h"
 #include "content/scenes/MatchingScreen.h"
 #include "content/scenes/PkPopups.h"
 #include "content/scenes/RaceHud.h"
 #include "content/scenes/SceneLayout.h"
 #include "content/scenes/SettingsPanel.h"
+#include "content/scenes/ShopPanel.h"
 #include "content/scenes/UpgradePanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -143,19 +150,18 @@ UiController* BuildMasterCanvas() {
 
     registry->UiTop = BuildCurrencyBar(parent);
     BuildEndScreens(*registry, parent);
-    // LATER(shop): the cosmetics and weights shop.
-    registry->ShopCharacter = BuildStandIn<UICanvasPopup>("ShopCharacter", parent);
-    // LATER(chests): the key chest.
-    registry->PopupChestKey = BuildStandIn<UICanvasPopup>("PopupChestKey", parent);
-    // LATER(wheel): the lucky wheel.
-    registry->LuckyWheel = BuildStandIn<UICanvasPopup>("LuckyWheel", parent);
+    BuildShopCharacter(*registry, parent);
+    BuildPopupChestKey(*registry, parent);
+    BuildLuckyWheel(*registry, parent);
     BuildMatchingScreen(*registry, parent);
     registry->bxhGlobal = BuildBxhGlobal(parent);
     BuildUpgradePanel(*registry, parent);
+    BuildGachaScreens(*registry, parent);
     BuildSettingsPanel(*registry, parent);
     BuildPkPopups(*registry, parent);
     BuildBattleHud(*registry, parent);
     BuildRaceHud(*registry, parent);
+    BuildBoostOffers(*registry, parent);
     registry->Loading = BuildLoading(parent);
     return registry;
 }

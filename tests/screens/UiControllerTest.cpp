@@ -6,6 +6,7 @@
 #include "economy/UiUpgrade.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "gameplay/UiBubbleReward.h"
 #include "screens/PopupRewardEndGame.h"
 #include "screens/TutAction.h"
 #include "screens/Tutorial.h"
@@ -151,20 +152,24 @@ TEST_F(UiControllerTest, LayerMovesTheJoystickAndShowsTheImageOnlyAtZero) {
 TEST_F(UiControllerTest, BubblesAndTheirRoot) {
     registry->objBubbleReward = Hidden("objBubbleReward");
     engine::GameObject* holder = Hidden("bubbles", registry->objBubbleReward);
-    for (int i = 0; i < 3; ++i) registry->uiBubbleRewards.emplace_back(Hidden("bubble" + std::to_string(i), holder));
+    std::vector<engine::GameObject*> bubbles;
+    for (int i = 0; i < 3; ++i) {
+        bubbles.push_back(Hidden("bubble" + std::to_string(i), holder));
+        registry->uiBubbleRewards.emplace_back(bubbles.back()->AddComponent<UiBubbleReward>());
+    }
 
     registry->ShowBubble(1, true);
     EXPECT_TRUE(registry->objBubbleReward->activeSelf());
     EXPECT_TRUE(holder->activeSelf());
-    EXPECT_TRUE(registry->uiBubbleRewards[1]->activeSelf());
+    EXPECT_TRUE(bubbles[1]->activeSelf());
 
     registry->ShowBubble(1, false);  // already active: only the root follows
     EXPECT_FALSE(registry->objBubbleReward->activeSelf());
-    EXPECT_TRUE(registry->uiBubbleRewards[1]->activeSelf());
+    EXPECT_TRUE(bubbles[1]->activeSelf());
 
     registry->UnBubble();
     EXPECT_FALSE(holder->activeSelf());
-    EXPECT_FALSE(registry->uiBubbleRewards[1]->activeSelf());
+    EXPECT_FALSE(bubbles[1]->activeSelf());
 }
 
 TEST_F(UiControllerTest, TutorialHintsSwitchTheirStepObjects) {
