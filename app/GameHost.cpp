@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace app {
@@ -45,6 +46,7 @@ std::string UnsavedReason(const std::filesystem::path& folder) {
 
 GameHost::GameHost(const HostOptions& options) : fps(options.fps > 0 ? options.fps : 60), lock(SaveFolder(options)) {
     RegisterSubsystems();
+    engine::DeviceClock::Reset();
     StartAdsStandIn(options.adsMode);
     engine::Debug::SetLogForced(options.engineLog);
     engine::Debug::SetEcho(options.engineLog);

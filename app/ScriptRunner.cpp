@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <chrono>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "app/CommandRunner.h"
 #include "app/Subsystems.h"
+#include "engine/platform/DeviceClock.h"
 
 namespace app {
 
@@ -29,6 +31,8 @@ int RunScript(std::istream& script, const HostOptions& options, std::ostream& ou
 
     std::unique_ptr<GameHost> host = GameHost::Start(options, err);
     if (!host) return 2;
+    // The device time moves with the script's frames, from the whole second the run starts at.
+    engine::DeviceClock::FollowRuntime(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
     host->Boot();
     CommandRunner runner(*host, out, err);
     bool expectFailed = false;

@@ -7,14 +7,15 @@
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
+#include "engine/platform/DeviceClock.h"
 
 namespace game {
 namespace {
 
 using namespace std::chrono;
 
-Helper::DateTime SystemNow() {
-    const std::time_t now = system_clock::to_time_t(system_clock::now());
+Helper::DateTime DeviceNow() {
+    const std::time_t now = system_clock::to_time_t(engine::DeviceClock::Now());
     std::tm local{};
     localtime_r(&now, &local);
     const local_days date{year{local.tm_year + 1900} / month(local.tm_mon + 1) / day(local.tm_mday)};
@@ -44,7 +45,7 @@ std::string TwoDigits(int value) { return (value <= 9 ? "0" : "") + std::to_stri
 
 }  // namespace
 
-Helper::DateTime Helper::Now() { return NowSource() ? NowSource()() : SystemNow(); }
+Helper::DateTime Helper::Now() { return NowSource() ? NowSource()() : DeviceNow(); }
 
 void Helper::SetNowSource(std::function<DateTime()> source) { NowSource() = std::move(source); }
 

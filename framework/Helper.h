@@ -15,9 +15,9 @@ public:
 
     using DateTime = std::chrono::local_seconds;  // a local wall-clock time
 
-    // Now, in local time: the system clock unless a test put another source in place.
+    // Now, in local time: the device clock unless a test put another source in place.
     static DateTime Now();
-    // Replaces the source of Now; an empty function restores the system clock.
+    // Replaces the source of Now; an empty function restores the device clock.
     static void SetNowSource(std::function<DateTime()> source);
 
     // "03/07/2024 09:05:00"

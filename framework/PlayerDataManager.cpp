@@ -83,9 +83,10 @@ bool PlayerDataManager::GetUnlockSkin(TypeEquipment kind, int id) {
     return PlayerPrefs::GetInt(NumberKey(KindKey("DataTypeSkin", kind), id), 0) != 0;
 }
 void PlayerDataManager::SetUnlockSkin(TypeEquipment kind, int id) {
-    PlayerPrefs::SetInt(NumberKey(KindKey("DataTypeSkin", kind), id), 1);
+    SetOwnedSkin(kind, id);
     SetIdEquipSkin(kind, id);  // a granted item is worn at once
 }
+void PlayerDataManager::SetOwnedSkin(TypeEquipment kind, int id) { PlayerPrefs::SetInt(NumberKey(KindKey("DataTypeSkin", kind), id), 1); }
 
 int PlayerDataManager::GetGold() { return PlayerPrefs::GetInt("GOLD", 0); }
 void PlayerDataManager::SetGold(int value) { PlayerPrefs::SetInt("GOLD", value); }
@@ -118,6 +119,12 @@ std::string PlayerDataManager::GetTimeLoginSpinFreeWheel() { return PlayerPrefs:
 void PlayerDataManager::SetTimeLoginSpinFreeWheel(std::string_view time) { PlayerPrefs::SetString("TimeSpinFreeWheel", time); }
 std::string PlayerDataManager::GetTimeLoginSpinVideo() { return PlayerPrefs::GetString("TimeLoginSpinVideo", ""); }
 void PlayerDataManager::SetTimeLoginSpinVideo(std::string_view time) { PlayerPrefs::SetString("TimeLoginSpinVideo", time); }
+int PlayerDataManager::GetLuckyWheelPrize() {
+    const int slot = PlayerPrefs::GetInt("LuckyWheelPrize", -1);
+    const int slots = DataLuckyWheel ? static_cast<int>(DataLuckyWheel->ListDataRewrds.size()) : 0;
+    return slot >= 0 && slot < slots ? slot : -1;
+}
+void PlayerDataManager::SetLuckyWheelPrize(int slot) { PlayerPrefs::SetInt("LuckyWheelPrize", slot); }
 
 bool PlayerDataManager::GetSoundSetting() { return PlayerPrefs::GetInt("SoundSetting", 1) == 1; }
 void PlayerDataManager::SetSoundSetting(bool value) { PlayerPrefs::SetInt("SoundSetting", value ? 1 : 0); }

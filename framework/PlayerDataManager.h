@@ -58,6 +58,8 @@ public:
     void SetIdEquipSkin(TypeEquipment kind, int id) override;
     bool GetUnlockSkin(TypeEquipment kind, int id);
     void SetUnlockSkin(TypeEquipment kind, int id) override;
+    // Owned but not worn: a gift the player puts on from the shop.
+    void SetOwnedSkin(TypeEquipment kind, int id);
 
     // Wallet (through Profile).
     int GetGold();
@@ -86,6 +88,10 @@ public:
     void SetTimeLoginSpinFreeWheel(std::string_view time);
     std::string GetTimeLoginSpinVideo();
     void SetTimeLoginSpinVideo(std::string_view time);
+    // The slot of a spin not paid yet (stored with the spin, cleared by its payout); -1 for none,
+    // and for a slot outside the wheel's prizes.
+    int GetLuckyWheelPrize();
+    void SetLuckyWheelPrize(int slot);
 
     // Settings.
     bool GetSoundSetting();

@@ -1,5 +1,6 @@
 #include "content/scenes/GymScene.h"
 
+#include "content/scenes/MoneyChest.h"
 #include "content/scenes/PlayScene.h"
 #include "content/scenes/Zones.h"
 #include "content/templates/PlayerTemplate.h"
@@ -13,6 +14,7 @@ void BuildGymScene(engine::Scene&) {
     PlayScene scene = BuildPlayScene(TypeMap::Lifting);
     BuildGymPlayer(scene);
     BuildGymZones(scene);
+    BuildMoneyChest(scene);
 }
 
 }  // namespace

@@ -22,20 +22,19 @@ namespace layout = scene_layout;
 using layout::Label;
 using layout::Layout;
 
-constexpr Vector2 kTopLeft{0, 1};
-constexpr Vector2 kTopRight{1, 1};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kLeft{0, 0.5f};
-constexpr Vector2 kRight{1, 0.5f};
-constexpr Vector2 kBottomLeft{0, 0};
-constexpr Vector2 kBottomRight{1, 0};
-constexpr Vector2 kBottom{0.5f, 0};
-constexpr Vector2 kCentre{0.5f, 0.5f};
+using layout::At;
+using layout::kBottom;
+using layout::kBottomLeft;
+using layout::kBottomRight;
+using layout::kCentre;
+using layout::kLeft;
+using layout::kRight;
+using layout::kTop;
+using layout::kTopLeft;
+using layout::kTopRight;
+
 constexpr Vector2 kButton{150, 150};
 constexpr float kRow = 170;  // a column's button pitch
-
-// A rectangle pinned at `anchor` of its parent, its pivot on the same point.
-constexpr Layout At(Vector2 anchor, Vector2 position, Vector2 size) { return {anchor, anchor, anchor, position, size}; }
 
 GameObject* Group(const std::string& name, Transform* parent, const Layout& layout, bool shown = true) {
     GameObject* group = layout::Element(name, parent, layout);

@@ -11,6 +11,7 @@
 #include "content/scenes/TutorialHints.h"
 #include "content/templates/TouchInputTemplate.h"
 #include "economy/DataGacha.h"
+#include "economy/DataLuckyWheel.h"
 #include "economy/DataUpgrade.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -73,6 +74,7 @@ void BuildMasterScene(engine::Scene&) {
     playerData->DataTextureSkin = ContentData::Load<game::DataTextureSkin>("skins.json");
     playerData->DataTexture = CurrencyIcons();
     playerData->DataRewardEndGame = ContentData::Load<game::DataRewardEndGame>("reward_end_game.json");
+    playerData->DataLuckyWheel = ContentData::Load<game::DataLuckyWheel>("lucky_wheel.json");
     data->AddComponent<game::SaveData>();
 
     UiController* registry = BuildMasterCanvas();

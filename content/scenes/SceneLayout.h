@@ -25,6 +25,22 @@ struct Layout {
 
 inline constexpr Layout kFullScreen{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
+// Anchor points of a parent's rectangle.
+inline constexpr engine::Vector2 kTopLeft{0, 1};
+inline constexpr engine::Vector2 kTop{0.5f, 1};
+inline constexpr engine::Vector2 kTopRight{1, 1};
+inline constexpr engine::Vector2 kLeft{0, 0.5f};
+inline constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+inline constexpr engine::Vector2 kRight{1, 0.5f};
+inline constexpr engine::Vector2 kBottomLeft{0, 0};
+inline constexpr engine::Vector2 kBottom{0.5f, 0};
+inline constexpr engine::Vector2 kBottomRight{1, 0};
+
+// A rectangle pinned at `anchor` of its parent, its pivot on the same point.
+constexpr Layout At(engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
+    return {anchor, anchor, anchor, position, size};
+}
+
 // A rectangle of `size` at `position` from its parent's centre.
 constexpr Layout Centred(engine::Vector2 position, engine::Vector2 size) {
     return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};

@@ -28,20 +28,19 @@ using engine::Vector2;
 namespace layout = scene_layout;
 using layout::Layout;
 
-constexpr Vector2 kBottomLeft{0, 0};
-constexpr Vector2 kBottom{0.5f, 0};
-constexpr Vector2 kBottomRight{1, 0};
-constexpr Vector2 kTopLeft{0, 1};
-constexpr Vector2 kTopRight{1, 1};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kHand{110, 110};
+using layout::At;
+using layout::kBottom;
+using layout::kBottomLeft;
+using layout::kBottomRight;
+using layout::kTop;
+using layout::kTopLeft;
+using layout::kTopRight;
 
+constexpr Vector2 kHand{110, 110};
 constexpr int kTutorialOrder = 35;  // over the lobby HUD and the boost offers, under the screens
 constexpr int kHandOrder = 2;       // over the joystick
 
-constexpr Layout At(Vector2 anchor, Vector2 position, Vector2 size) { return {anchor, anchor, anchor, position, size}; }
-
-// A pointing hand that takes no taps.
+// The root drawn in its own sorting order.
 GameObject* OwnCanvas(GameObject* root, int order) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
@@ -49,6 +48,7 @@ GameObject* OwnCanvas(GameObject* root, int order) {
     return root;
 }
 
+// A pointing hand that takes no taps.
 GameObject* Hand(const std::string& name, Transform* parent, const Layout& layout, bool shown = false) {
     engine::Image* hand = layout::Picture(name, parent, layout, "tut_hand");
     hand->raycastTarget = false;

@@ -217,7 +217,7 @@ TEST_F(MasterCanvasTest, RegistryPopupAndCurrencyBarAsAScriptSeesThem) {
     EXPECT_THAT(out.str(), HasSubstr("== LuckyWheel\n"));
     EXPECT_THAT(out.str(), HasSubstr("(covered)"));
     EXPECT_EQ(Run("tap btnSetting"), app::CommandResult::Error);
-    ASSERT_EQ(Run("tap btnBG\nexpect screens.LuckyWheel.isShow == false\nexpect screens.LuckyWheel.active == false"),
+    ASSERT_EQ(Run("tap LuckyWheel/Panel/btnClose\nexpect screens.LuckyWheel.isShow == false\nexpect screens.LuckyWheel.active == false"),
               app::CommandResult::Ok)
         << err.str();
 
