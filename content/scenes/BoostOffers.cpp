@@ -33,14 +33,6 @@ constexpr int kBoosterSortingOrder = 25;
 constexpr int kPopupSortingOrder = 30;
 constexpr float kBubbleSpeed = 300.0f;
 
-Transform* OwnCanvas(const std::string& name, Transform* parent, int sortingOrder) {
-    GameObject* root = layout::Element(name, parent, layout::kFullScreen);
-    auto* own = root->AddComponent<engine::Canvas>();
-    own->overrideSorting = true;
-    own->sortingOrder = sortingOrder;
-    return root->transform();
-}
-
 struct PopupContent {
     TypePopup kind;
     std::string_view name;
@@ -68,7 +60,7 @@ PopupBuff* BuildPopupPanel(const PopupContent& content, Transform* root) {
 }
 
 void BuildPopups(UiController& registry, Transform* canvas) {
-    Transform* root = OwnCanvas("PopupBuff", canvas, kPopupSortingOrder);
+    Transform* root = layout::Overlay("PopupBuff", canvas, kPopupSortingOrder)->transform();
     layout::Backdrop("imgBG", root);
     registry.PopupBuff = root->gameObject();
     for (const PopupContent& content : kPopups) {
@@ -86,7 +78,7 @@ void BuildPopups(UiController& registry, Transform* canvas) {
 }
 
 void BuildBoosters(UiController& registry, Transform* canvas) {
-    Transform* root = OwnCanvas("Boosters", canvas, kBoosterSortingOrder);
+    Transform* root = layout::Overlay("Boosters", canvas, kBoosterSortingOrder)->transform();
     constexpr std::array<std::pair<TypeBuff, std::string_view>, 2> kBoosters{{
         {TypeBuff::buff_5lvl_speed, "+5 LEVELS\nLIFT SPEED"},
         {TypeBuff::buff_5click, "x5 LIFTS\nAUTO"},
@@ -108,7 +100,7 @@ void BuildBoosters(UiController& registry, Transform* canvas) {
 }
 
 void BuildBubbles(UiController& registry, Transform* canvas) {
-    Transform* root = OwnCanvas("objBubbleReward", canvas, kBubbleSortingOrder);
+    Transform* root = layout::Overlay("objBubbleReward", canvas, kBubbleSortingOrder)->transform();
     registry.objBubbleReward = root->gameObject();
     GameObject* holder = layout::Element("bubbles", root, layout::kFullScreen);
     for (std::size_t i = 0; i < kTypeBuffNames.size(); ++i) {

@@ -31,6 +31,13 @@ engine::GameObject* Element(const std::string& name, engine::Transform* parent, 
     return object;
 }
 
+engine::Canvas* Overlay(const std::string& name, engine::Transform* parent, int sortingOrder) {
+    auto* canvas = Element(name, parent, kFullScreen)->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = sortingOrder;
+    return canvas;
+}
+
 engine::Image* Picture(const std::string& name, engine::Transform* parent, const Layout& layout, const std::string& sprite) {
     auto* image = Element(name, parent, layout)->AddComponent<engine::Image>();
     image->sprite.name = sprite;

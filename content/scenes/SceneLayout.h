@@ -49,6 +49,8 @@ constexpr Layout Centred(engine::Vector2 position, engine::Vector2 size) {
 // A screen-space canvas laid out for the 1080 x 1920 reference screen.
 engine::Canvas* ScreenCanvas(const std::string& name, engine::Transform* parent, int sortingOrder);
 engine::GameObject* Element(const std::string& name, engine::Transform* parent, const Layout& layout);
+// A full-screen element with a canvas of its own, drawn at `sortingOrder` among the screens.
+engine::Canvas* Overlay(const std::string& name, engine::Transform* parent, int sortingOrder);
 engine::Image* Picture(const std::string& name, engine::Transform* parent, const Layout& layout, const std::string& sprite);
 engine::Text* Label(const std::string& name, engine::Transform* parent, const Layout& layout, const std::string& text);
 // A full-screen image that dims what lies under it and takes every tap.
