@@ -4,7 +4,6 @@
 #include "app/AdsDump.h"
 #include "app/AnalyticsDump.h"
 #include "app/BattleDump.h"
-#include "app/ClockCommand.h"
 #include "app/BoostDump.h"
 #include "app/CameraDump.h"
 #include "app/ClockCommand.h"
@@ -17,7 +16,6 @@
 #include "app/PresetCommand.h"
 #include "app/RaceDump.h"
 #include "app/RemoteCommands.h"
-#include "app/RewardsDump.h"
 #include "app/RewardsDump.h"
 #include "app/ReviewCommands.h"
 #include "app/ShopDump.h"
@@ -63,8 +61,6 @@ void RegisterSubsystems() {
         RegisterReviewCommands();
         RegisterNotificationDump();
         RegisterCameraDump();
-        RegisterClockCommand();
-        RegisterRewardsDump();
         return true;
     }();
     (void)registered;

@@ -22,7 +22,6 @@ namespace game {
 class AiMove;
 class ItemGacha;
 class LuckyWheel;
-class LuckyWheel;
 class NpcGacha;
 class PopupBuff;
 class UiBubbleReward;
@@ -33,7 +32,6 @@ class UISetting;
 class UiMainLobby;
 class UiMatching;
 class UiLose;
-class PopupChestKey;
 class PopupChestKey;
 class PopupRewardEndGame;
 class ShopCharacter;

@@ -74,6 +74,7 @@ void BuildShopColumn(UiMainLobby& hud, Transform* root) {
     hud.btnLuckySpin = Control("btnLuckySpin", column, At(kTop, {0, -kRow}, kButton), "SPIN");
     hud.btnShopGacha = Control("btnShopGacha", column, At(kTop, {0, -2 * kRow}, kButton), "PETS", false);
     hud.btnBxhGlobal = Control("btnBxhGlobal", column, At(kTop, {165, -kRow}, kButton), "RANK");  // beside the wheel
+    hud.btnChestKey = Control("btnChestKey", column, At(kTop, {165, 0}, kButton), "KEYS");  // beside the shop
     engine::Ref<UiMainLobby> self(&hud);
     hud.btnShopGacha->onClick.AddListener([self] {
         if (UiMainLobby* lobby = self.get()) lobby->OnClickShopGacha();
