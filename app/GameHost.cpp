@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/AdsCommands.h"
+#include "app/NotificationDump.h"
 #include "app/RemoteCommands.h"
 #include "app/ReviewCommands.h"
 #include "app/Subsystems.h"
@@ -53,7 +54,9 @@ GameHost::GameHost(const HostOptions& options) : fps(options.fps > 0 ? options.f
     const std::filesystem::path folder = engine::Application::persistentDataPath();
     engine::PlayerPrefs::Open(folder / "prefs.sqlite");
     unsavedReason = UnsavedReason(folder);
-    StartAnalyticsStandIn(engine::PlayerPrefs::IsInMemory() ? std::filesystem::path() : folder);
+    const std::filesystem::path keptIn = engine::PlayerPrefs::IsInMemory() ? std::filesystem::path() : folder;
+    StartAnalyticsStandIn(keptIn);
+    StartNotificationStandIn(keptIn);
     StartReviewStandIn();
     game::RegisterContent({options.contentDir});
     engine::RuntimeOptions runtimeOptions;

@@ -32,6 +32,8 @@
 #include "screens/UiController.h"
 #include "screens/UiMainLobby.h"
 #include "screens/UiTop.h"
+#include "services/DataNotification.h"
+#include "services/NotificationManager.h"
 
 namespace game {
 namespace {
@@ -43,6 +45,11 @@ CameraController* BuildMainCamera() {
     auto* controller = object->AddComponent<CameraController>();
     controller->Camera = object->AddComponent<engine::Camera>();
     return controller;
+}
+
+void BuildNotificationManager() {
+    auto* reminder = GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+    reminder->data = ContentData::Load<DataNotification>("DataNotification.json");
 }
 
 void BuildPrefabStorage() {
@@ -83,6 +90,7 @@ void BuildMasterScene(engine::Scene&) {
     BuildTouchControls(*registry);
     CameraController* camera = BuildMainCamera();
     BuildPrefabStorage();
+    BuildNotificationManager();
 
     auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     manager->levelConstraint = std::make_shared<LevelConstraint>();

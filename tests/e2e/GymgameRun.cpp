@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace e2e {
 namespace {
@@ -54,14 +55,29 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(folder, ignored);
 }
 
-RunResult RunGymgame(const std::string& script, const std::string& dataDir, const std::string& extraOptions) {
+namespace {
+
+// Runs the script through `gymgame run`, its command line started with `launcher` (a program
+// that runs the rest of the line), if any.
+RunResult RunScript(const std::string& launcher, const std::string& script, const std::string& dataDir,
+                    const std::string& extraOptions) {
     if (!Binary()) return {};
     const std::string scriptFile = ScratchFile("gym");
     std::ofstream(scriptFile) << script;
-    RunResult result =
-        Shell(Quoted(Binary()) + " " + extraOptions + " --data-dir " + Quoted(dataDir) + " run " + Quoted(scriptFile));
+    RunResult result = Shell(launcher + Quoted(Binary()) + " " + extraOptions + " --data-dir " + Quoted(dataDir) +
+                             " run " + Quoted(scriptFile));
     std::filesystem::remove(scriptFile);
     return result;
+}
+
+}  // namespace
+
+RunResult RunGymgame(const std::string& script, const std::string& dataDir, const std::string& extraOptions) {
+    return RunScript("", script, dataDir, extraOptions);
+}
+
+RunResult RunGymgameKilled(const std::string& script, const std::string& dataDir, int seconds) {
+    return RunScript("timeout -s KILL " + std::to_string(seconds) + " ", script, dataDir, "");
 }
 
 RunResult PlayGymgame(const std::string& input, const std::string& dataDir, bool inputIsCommand,
@@ -73,6 +89,12 @@ RunResult PlayGymgame(const std::string& input, const std::string& dataDir, bool
     RunResult result = Shell(inputIsCommand ? "(" + input + ") | " + play : play + " <" + Quoted(inputFile));
     std::filesystem::remove(inputFile);
     return result;
+}
+
+engine::Json LastDump(const std::string& out) {
+    const std::size_t start = out.rfind("\n{");
+    std::optional<engine::Json> dump = engine::ParseJson(out.substr(start == std::string::npos ? 0 : start));
+    return dump ? *dump : engine::Json();
 }
 
 RunResult RunGymgameWith(const std::string& arguments) {

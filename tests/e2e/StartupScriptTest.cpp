@@ -2,7 +2,6 @@
 // into the gym; then a second start on the same save folder.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "engine/json/Json.h"
@@ -16,13 +15,6 @@ protected:
 
     e2e::TempFolder data{"startup"};
 };
-
-// The dump printed last in the output.
-engine::Json LastDump(const std::string& out) {
-    const std::size_t start = out.rfind("\n{");
-    std::optional<engine::Json> dump = engine::ParseJson(out.substr(start == std::string::npos ? 0 : start));
-    return dump ? *dump : engine::Json();
-}
 
 TEST_F(StartupScriptTest, FirstStartAsksForConsentThenReachesTheGymAndLaterStartsDoNotAsk) {
     const e2e::RunResult first = Run(R"(frames 1
@@ -42,7 +34,7 @@ expect prefs.DataEquipSkinSkin == 15
 dump
 )");
     ASSERT_EQ(first.exitCode, 0) << first.out;
-    const engine::Json dump = LastDump(first.out);
+    const engine::Json dump = e2e::LastDump(first.out);
     ASSERT_TRUE(dump.is_object()) << first.out;
     EXPECT_EQ(dump["scenes"], engine::ParseJson(R"([{"buildIndex":1,"name":"Master"},{"buildIndex":2,"name":"Gym"}])"));
     EXPECT_FALSE(dump["screens"].contains("Splash")) << "the splash is gone";
