@@ -17,6 +17,7 @@ void TutorialDone() {
                    step::kBattleButton, step::kTapToPump, step::kFirstWin, step::kFirstChallenge, step::kHomeButton})
         engine::PlayerPrefs::SetInt("IdTutLifting" + std::to_string(id), 1);
     engine::PlayerPrefs::SetInt("TutMove", 1);
+    engine::PlayerPrefs::SetInt("TutGacha", 1);
 }
 
 CommandResult Preset(CommandRunner& runner, const Command& command) {

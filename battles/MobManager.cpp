@@ -4,6 +4,7 @@
 
 #include "battles/AiMove.h"
 #include "battles/DrawCircle.h"
+#include "battles/NpcGacha.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
@@ -92,10 +93,11 @@ void MobManager::DoneTutBattle() {
     UiSwitch::SetActive(UiObjTutBattle, false);
 }
 
-// LATER(stands): every stand's isTut goes off.
 void MobManager::EndTut() {
     tutorial_step::Record(tutorial_step::kFirstMatch);
     isTutGacha = false;
+    for (const auto& stand : npcGachas)
+        if (stand) stand->isTut = false;
 }
 
 }  // namespace game

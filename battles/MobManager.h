@@ -12,12 +12,12 @@ namespace game {
 
 class AiMove;
 class DrawCircle;
+class MMapGuide;
+class NpcGacha;
 class PlayerController;
 
-// The open world's bot manager: its walkers, the random-point areas, the gates and the open
-// world's tutorial guides.
-// LATER(stands): the gacha stands (npcGachas, GetNpcGachas) and their tutorial flags.
-// LATER(guides): the ground guide lines (mMapGuides).
+// The open world's bot manager: its walkers, the gacha stands, the random-point areas, the gates,
+// the ground guide lines and the open world's tutorial guides.
 class MobManager : public engine::Component {
 public:
     static constexpr float kWalkerClearance = 1.0f;
@@ -41,6 +41,8 @@ public:
     engine::Ref<engine::GameObject> objTutLifting;
     engine::Ref<engine::GameObject> UiObjTutBattle;
     engine::Ref<engine::GameObject> objTutBattle;
+    std::vector<engine::Ref<NpcGacha>> npcGachas;
+    std::vector<engine::Ref<MMapGuide>> mMapGuides;  // the tutorial points them at the figure
 
     bool isTutGacha = false;  // its starting value comes with the scene
     bool isTutPlay = false;
@@ -54,6 +56,7 @@ public:
     // A random gate's position; the origin without gates.
     engine::Vector3 GetPointGate() const;
     const std::vector<engine::Ref<AiMove>>& GetListAiMoves() const { return aiMoves; }
+    const std::vector<engine::Ref<NpcGacha>>& GetNpcGachas() const { return npcGachas; }
 
     void StartTutMoveToPlay();
     void StartTutMoveToLifting();
@@ -61,7 +64,7 @@ public:
     // Started by the scene's content: the tutorial walker stands and the guide shows after 1 s.
     void StartTutBattle();
     void DoneTutBattle();
-    // The stand tutorial's end: step 5 stored as done.
+    // The stand tutorial's end: step 5 stored as done and every stand stops ignoring the player.
     void EndTut();
 
     void Awake() override;

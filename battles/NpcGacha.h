@@ -9,6 +9,9 @@ class Collider;
 
 namespace game {
 
+class BalloonRacingController;
+class UiController;
+
 // A gacha stand of the open world. Walking into its zone opens the stand popup for it; standing in
 // the zone offers a doubled-luck roll every 40 s, and after leaving the first offer at the next
 // entry comes after the time that was left (at least 10 s), half of the time as a bonus bubble.
@@ -40,13 +43,19 @@ public:
     // "Gacha pet x2 luck" or "Gacha skin x2 luck".
     const char* LuckContent() const;
 
-    // Ends the stand tutorial: its flag off, then the bot manager's end (every stand's isTut off).
+    // Ends the stand tutorial for good (stored): the joystick back, its flag off, then the bot
+    // manager's end (every stand's isTut off).
     static void EndTut();
 
     void OnEnable() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
     void Update() override;
+
+private:
+    void OfferPending(BalloonRacingController& mode, UiController& screens);
+    void OfferInZone(BalloonRacingController& mode, UiController& screens);
+    void ShowLuck(BalloonRacingController& mode, UiController& screens) const;
 };
 
 }  // namespace game

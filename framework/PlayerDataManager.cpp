@@ -179,6 +179,8 @@ void PlayerDataManager::SetTimeTutUpgrade(int value) { PlayerPrefs::SetInt("Time
 bool PlayerDataManager::IsIdTutLifting(int id) { return PlayerPrefs::GetInt(NumberKey("IdTutLifting", id), 0) == 1; }
 void PlayerDataManager::SetIdTutLifting(int id, int value) { PlayerPrefs::SetInt(NumberKey("IdTutLifting", id), value); }
 void PlayerDataManager::SetTutMove(int value) { PlayerPrefs::SetInt("TutMove", value); }
+int PlayerDataManager::GetTutGacha() { return PlayerPrefs::GetInt("TutGacha", 0); }
+void PlayerDataManager::SetTutGacha(int value) { PlayerPrefs::SetInt("TutGacha", value); }
 
 int PlayerDataManager::GetDataNumberAiBattle() { return PlayerPrefs::GetInt("NumberAi", 0); }
 void PlayerDataManager::SetDataNumberAiBattle(int value) { PlayerPrefs::SetInt("NumberAi", value); }

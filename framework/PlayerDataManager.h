@@ -134,6 +134,9 @@ public:
     bool IsIdTutLifting(int id);
     void SetIdTutLifting(int id, int value);
     void SetTutMove(int value);
+    // 1 once the stand tutorial has ended with its first roll's claim: it does not start again.
+    int GetTutGacha();
+    void SetTutGacha(int value);
 
     // Opponents and leaderboard.
     int GetDataNumberAiBattle();

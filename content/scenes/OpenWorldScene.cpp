@@ -3,6 +3,7 @@
 #include "battles/MobManager.h"
 #include "content/scenes/BotBodies.h"
 #include "content/scenes/PlayScene.h"
+#include "content/scenes/Stands.h"
 #include "content/scenes/Walkers.h"
 #include "content/scenes/Zones.h"
 #include "content/templates/PlayerTemplate.h"
@@ -25,6 +26,7 @@ void BuildOpenWorldScene(engine::Scene&) {
     engine::GameObject::Create("CamDollyTrackController")->AddComponent<CamDollyTrackController>();
     BuildOpenWorldZones(scene);
     BuildWorldWalkers(scene);
+    BuildWorldStands(scene);
     BuildWorldBots(scene, kWorldLifters, kWorldPumpers);
 }
 
