@@ -80,20 +80,15 @@ void PlayerController::Start() {
 }
 
 void PlayerController::Update() {
-    const engine::Joystick* stick = MovementJoystick();
-    horizontal = stick ? stick->GetHorizontalAxis() : 0.0f;
-    vertical = stick ? stick->GetVerticalAxis() : 0.0f;
-    moveDir = engine::Vector3(-horizontal, 0, -vertical).normalized();
-    if (moveDir.magnitude() < 0.1f) {
+    const engine::Vector2 axes = StickAxes();
+    horizontal = axes.x;
+    vertical = axes.y;
+    moveDir = MoveDirection(axes);
+    if (moveDir.magnitude() < kMinInput) {
         SetRun(false);
         return;
     }
-    const float heading = std::atan2(moveDir.x, moveDir.z) * engine::Mathf::Rad2Deg;
-    const float yaw =
-        SmoothDampAngle(transform()->eulerAngles().y, heading, turnSmooth, turnSmoothTime, engine::Time::deltaTime());
-    transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
-    if (engine::CharacterController* body = character.get(); body && body->isActiveAndEnabled())
-        body->SimpleMove(moveDir * speed);
+    Step(*transform(), character.get(), moveDir, speed, turnSmooth, turnSmoothTime);
     SetRun(true);
     if (UiController* screens = GameManager::Screens()) UiSwitch::SetActive(screens->popupInfoPk, false);
 }
@@ -209,6 +204,21 @@ engine::Joystick* PlayerController::MovementJoystick() {
     const engine::GameObject* control = screens ? screens->joystickControl.get() : nullptr;
     if (engine::Joystick* stick = control ? control->GetComponentInChildren<engine::Joystick>(true) : nullptr) return stick;
     return engine::Joystick::Get(kJoystickName);
+}
+
+engine::Vector2 PlayerController::StickAxes() {
+    const engine::Joystick* stick = MovementJoystick();
+    return stick ? engine::Vector2{stick->GetHorizontalAxis(), stick->GetVerticalAxis()} : engine::Vector2{0, 0};
+}
+
+engine::Vector3 PlayerController::MoveDirection(engine::Vector2 axes) { return engine::Vector3(-axes.x, 0, -axes.y).normalized(); }
+
+void PlayerController::Step(engine::Transform& body, engine::CharacterController* controller, const engine::Vector3& direction,
+                            float speed, float& turnVelocity, float smoothTime) {
+    const float heading = std::atan2(direction.x, direction.z) * engine::Mathf::Rad2Deg;
+    const float yaw = SmoothDampAngle(body.eulerAngles().y, heading, turnVelocity, smoothTime, engine::Time::deltaTime());
+    body.SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+    if (controller && controller->isActiveAndEnabled()) controller->SimpleMove(direction * speed);
 }
 
 void PlayerController::SetRun(bool isRun) {

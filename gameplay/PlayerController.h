@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,7 @@ public:
     static constexpr float kTurnSmoothTime = 0.1f;
     static constexpr float kScaleOutSeconds = 1.5f;  // back to scale 1 before leaving the gym
     static constexpr float kWalkOutSeconds = 1.0f;   // from the machine to posOut
+    static constexpr float kMinInput = 0.1f;         // the least stick that walks
 
     // Set with the scene.
     engine::Ref<engine::CharacterController> character;
@@ -65,6 +67,14 @@ public:
     bool IsRun() const { return run.value_or(false); }
     // The on-screen joystick "Movement" of the screen registry, shown or hidden; null when none.
     static engine::Joystick* MovementJoystick();
+    // The stick's horizontal and vertical axes; 0 without a stick.
+    static engine::Vector2 StickAxes();
+    // Where the axes walk a figure: (-h, 0, -v) normalised; short of kMinInput it stands.
+    static engine::Vector3 MoveDirection(engine::Vector2 axes);
+    // Turns `body` toward `direction`, eased over `smoothTime` (`turnVelocity` carried between
+    // frames), and moves it by direction x speed with gravity through `controller`.
+    static void Step(engine::Transform& body, engine::CharacterController* controller, const engine::Vector3& direction,
+                     float speed, float& turnVelocity, float smoothTime);
 
     void Awake() override;
     void OnEnable() override;

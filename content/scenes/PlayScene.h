@@ -2,6 +2,11 @@
 
 #include "gameplay/TypeMap.h"
 
+namespace engine {
+class CharacterController;
+class GameObject;
+}  // namespace engine
+
 namespace game {
 
 class BalloonRacingController;
@@ -15,5 +20,7 @@ struct PlayScene {
 
 // Builds them into the scene being loaded.
 PlayScene BuildPlayScene(TypeMap typeMap);
+// The character controller a walking figure moves by, added to `figure`.
+engine::CharacterController* AddWalkingBody(engine::GameObject& figure);
 
 }  // namespace game

@@ -53,10 +53,7 @@ GameObject* Zone(const std::string& tag, Transform* parent, const Vector3& posit
 // The character controller and the walking component on a figure, with its name label.
 PlayerController* MakeWalker(BalloonRacingController& controller, Player& figure, bool labelShown) {
     GameObject* body = figure.gameObject();
-    auto* character = body->AddComponent<engine::CharacterController>();
-    character->center = {0, 1, 0};
-    character->radius = 0.4f;
-    character->height = 2.0f;
+    engine::CharacterController* character = AddWalkingBody(*body);
     auto* walker = body->AddComponent<PlayerController>();
     walker->character = character;
     walker->speed = kWalkSpeed;

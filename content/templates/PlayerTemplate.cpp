@@ -185,6 +185,8 @@ void BuildGymHud(Transform* parent) {
 
 }  // namespace
 
+std::shared_ptr<const engine::AnimatorController> FigureAnimatorController() { return FigureController(); }
+
 void RegisterPlayerTemplates() {
     engine::Resources::Register(kGainTextPath, BuildGainText);
     engine::Resources::Register(kPlayerPath, BuildPlayer);

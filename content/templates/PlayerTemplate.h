@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "engine/anim/AnimatorController.h"
 
 namespace game {
 
@@ -14,6 +17,8 @@ struct PlayScene;
 //   counter, sale label, height and record labels, spawn anchor of the gain texts), handed to the
 //   game manager and the lobby HUD where they have none.
 void RegisterPlayerTemplates();
+// The animator controller of the player's figures (table anim_player.json).
+std::shared_ptr<const engine::AnimatorController> FigureAnimatorController();
 // Builds the gym's figure into the scene being loaded and gives it to the scene's controller;
 // returns it (null without the figure template).
 Player* BuildGymPlayer(const PlayScene& scene);
