@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Random.h"
 #include "framework/ZephyrExtensions.h"
 
@@ -102,6 +104,21 @@ float DataGacha::GetParamItem(TypeEquipment kind, int id, TypeOption option) con
     for (const OptionParam& each : item->options)
         if (each.typeOption == option) return each.param;
     return 0;
+}
+
+engine::GameObject* DataGacha::CreateWingModel(int id, engine::Transform* anchor) const {
+    const ItemGacha* wing = GetItemIndex(TypeEquipment::Wing, id);
+    const engine::Prefab* prefab = wing ? engine::Resources::Load(wing->obj) : nullptr;
+    if (!prefab || !anchor) {
+        engine::Debug::LogWarning(fmt::format("No model of wing {} to wear", id));
+        return nullptr;
+    }
+    engine::GameObject* copy = engine::Object::Instantiate(prefab, anchor);
+    if (!copy) return nullptr;
+    copy->transform()->SetLocalPosition(engine::Vector3::zero());
+    copy->transform()->SetLocalScale(engine::Vector3::one());
+    copy->transform()->SetLocalRotation(engine::Quaternion::identity());
+    return copy;
 }
 
 TypeGacha DataGacha::DrawTier(bool isVip) {

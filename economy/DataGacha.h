@@ -8,6 +8,11 @@
 #include "engine/json/Json.h"
 #include "framework/GameTypes.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace game {
 
 // The pet and wing catalogue of the gacha, held by the game manager (content/data/gacha.json).
@@ -52,6 +57,10 @@ public:
     // The catalogue bonus of pet or wing `id` for `option` (its first option of that stat): 0 for
     // an id outside the list, another kind and an item without such an option.
     float GetParamItem(TypeEquipment kind, int id, TypeOption option) const;
+
+    // A copy of wing `id`'s model under `anchor`, at its origin with no turn and scale one; none
+    // (logged) for an id outside the wing list, a template not registered or no anchor.
+    engine::GameObject* CreateWingModel(int id, engine::Transform* anchor) const;
 
     // One tier draw, with the VIP stand's bounds when isVip.
     static TypeGacha DrawTier(bool isVip);
