@@ -14,6 +14,7 @@
 #include "gameplay/PlayerController.h"
 #include "screens/UiController.h"
 #include "screens/UiMainLobby.h"
+#include "screens/Tutorial.h"
 #include "screens/UiSwitch.h"
 
 namespace game {
@@ -61,16 +62,25 @@ void NpcGacha::EndTut() {
     mobs->EndTut();
 }
 
+// The stand tutorial points at the stand's popup in place of its instruction line.
+void NpcGacha::ShowStandHint() {
+    Tutorial* tutorial = Tutorial::Current();
+    if (!tutorial) return;
+    UiSwitch::SetActive(tutorial->objHandGacha, true);
+    UiSwitch::SetShown(tutorial->txtTut, false);
+}
+
 void NpcGacha::OnEnable() { timeCheckShow = kOfferSeconds; }
 
-// LATER(tutorial): during the stand tutorial the stand hand hint shows and the tutorial text hides.
 void NpcGacha::OnTriggerEnter(engine::Collider* other) {
     PlayerController* figure = Figure(other);
     const MobManager* mobs = MobManager::Instance.get();
     UiController* screens = GameManager::Screens();
     if (!figure || !screens || isTut || (mobs && mobs->isTutBattle)) return;
-    if (mobs && mobs->isTutGacha)
+    if (mobs && mobs->isTutGacha) {
         if (engine::Joystick* stick = PlayerController::MovementJoystick()) stick->DisableJoystick();
+        ShowStandHint();
+    }
     screens->ShowUiGacha(true, this);
     if (!GuideRuns(mobs)) isCheckShow = true;
     figure->isOpenGacha = true;

@@ -53,6 +53,7 @@ public:
     void Update() override;
 
 private:
+    void ShowStandHint();
     void OfferPending(BalloonRacingController& mode, UiController& screens);
     void OfferInZone(BalloonRacingController& mode, UiController& screens);
     void ShowLuck(BalloonRacingController& mode, UiController& screens) const;
