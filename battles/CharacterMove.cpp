@@ -16,7 +16,9 @@
 #include "framework/PlayerDataManager.h"
 #include "gameplay/DataTextureSkin.h"
 #include "gameplay/PlayerController.h"
+#include "screens/Tutorial.h"
 #include "screens/TutorialStep.h"
+#include "screens/UiSwitch.h"
 
 namespace game {
 namespace {
@@ -66,12 +68,12 @@ void CharacterMove::UpdateGates() {
     }
 }
 
-// Taking the gym gate during the go-to-play guide completes it.
-// LATER(tutorial): the tutorial text hides with the guide.
+// Taking the gym gate during the go-to-play guide completes it, with its instruction line.
 void CharacterMove::EnterGym() {
     if (MobManager* mobs = MobManager::Instance.get(); mobs && mobs->isTutPlay) {
         tutorial_step::Record(tutorial_step::kUpgradeScreen);
         mobs->isTutPlay = false;
+        if (Tutorial* tutorial = Tutorial::Current()) UiSwitch::SetShown(tutorial->txtTut, false);
     }
     if (GameManager* manager = GameManager::Instance) manager->LoadSceneLifting();
 }
