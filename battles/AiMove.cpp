@@ -139,14 +139,14 @@ void AiMove::ChangeSkin(const engine::Texture& texture) {
     if (skinnedMesh) skinnedMesh->SetPropertyBlock(skinBlock);
 }
 
-// LATER(gacha): the wing's model is made at posItemWing.
 void AiMove::CreateItemSkin(TypeEquipment type, int id) {
     if (type != TypeEquipment::Wing) {
         ChangePet(id);
         return;
     }
     if (engine::GameObject* worn = itemSkin.get()) engine::Object::Destroy(worn);
-    itemSkin = nullptr;
+    const DataGacha* gacha = GameManager::Instance ? GameManager::Instance->DataGacha.get() : nullptr;
+    itemSkin = gacha && id != -1 ? gacha->CreateWingModel(id, posItemWing.get()) : nullptr;
     WingId = id;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "economy/DataGacha.h"
 #include "economy/DataUpgrade.h"
 #include "framework/Calculation.h"
 #include "framework/GameManager.h"
@@ -168,7 +169,18 @@ void Human::ChangePet(int id, bool /*isRandom*/) {
     if (canHavePet) PetId = id;
 }
 
-void Human::ChangeItemWing(int id, bool /*isRandom*/) { idWing = id; }
+// An id the catalogue lacks wears nothing; -1 takes the worn wing off, so that an unequipped wing
+// does not stay on the figure.
+void Human::ChangeItemWing(int id, bool isRandom) {
+    const DataGacha* gacha = GameManager::Instance ? GameManager::Instance->DataGacha.get() : nullptr;
+    const int wings = gacha ? gacha->CountWings() : 0;
+    if (isRandom) id = wings > 0 ? engine::Random::Range(0, wings) : -1;
+    const bool known = gacha && gacha->GetItemIndex(TypeEquipment::Wing, id);
+    if (id != -1 && !known) engine::Debug::LogError(fmt::format("{} has invalid wing id {}", gameObject()->name, id));
+    idWing = known ? id : -1;
+    if (engine::GameObject* worn = itemWing.get()) engine::Object::Destroy(worn);
+    itemWing = known ? gacha->CreateWingModel(id, posCreateWing.get()) : nullptr;
+}
 
 void Human::ChangeSkin(const engine::Texture& skin) {
     engine::Texture shown = skin;

@@ -77,9 +77,11 @@ public:
     void UpdateFace();
     // Shows a variant and, on variant 1, its blend value.
     void SetScaleMuscle(int indexRobBig, float valueBlend);
-    // The gacha pet and wing the figure wears, -1 for none.
-    // LATER(pets): the random pick, the catalogue's id check, the pet's spawn and the wing's model.
+    // The gacha pet the figure wears, -1 for none.
+    // LATER(pets): the random pick, the catalogue's id check and the pet's spawn.
     void ChangePet(int id, bool isRandom);
+    // The gacha wing the figure wears at its wing anchor, -1 for none; `isRandom` draws one of the
+    // catalogue.
     void ChangeItemWing(int id, bool isRandom);
 
     // Figure state.

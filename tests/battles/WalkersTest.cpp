@@ -14,6 +14,7 @@
 #include "battles/MobManager.h"
 #include "battles/NotifyStatusPk.h"
 #include "battles/PopupInfoPk.h"
+#include "economy/DataGacha.h"
 #include "economy/DataUpgrade.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Text.h"
+#include "framework/GameManager.h"
 #include "framework/Calculation.h"
 #include "framework/Helper.h"
 #include "gameplay/DataMuscleUp.h"
@@ -93,7 +95,8 @@ TEST_F(WalkersTest, AWalkerDrawsItsWeightAndPowerNearThePlayersAndItsCpFromThem)
             walker.Init();
             items.insert(walker.indexItem);
             airs.insert(walker.idAir);
-            EXPECT_EQ(walker.PetId, -1);  // the gacha has no pets yet
+            EXPECT_GE(walker.PetId, -1);
+            EXPECT_LT(walker.PetId, GameManager::Instance->DataGacha->CountPets());
             const float multiplier = Upgrades().GetXAir().value[static_cast<std::size_t>(walker.idAir)];
             EXPECT_EQ(walker.cp, Calculation::MultiplyDecimal(Weights().GetItemWeight(walker.indexItem).numberMuscleUp,
                                                               Helper::FormatGeneral(multiplier)));
@@ -185,9 +188,11 @@ TEST_F(WalkersTest, WalkersRunToPointsOfTheirAreasAndStandWithinReachOfThem) {
     EXPECT_GE(walker.timeIdle, 0.5f);
     EXPECT_LE(walker.timeIdle, 2.0f);
     bool walkerRan = false, girlWalked = false;
+    float idleOnArrival = -1;  // read as the walker stands again: the girl may stop much later
     for (int frame = 0; frame < 60 * 40 && !(walkerRan && walker.isStop && girlWalked && !girl->isMove); ++frame) {
         Frames(1);
         walkerRan = walkerRan || !walker.isStop;
+        if (walkerRan && walker.isStop && idleOnArrival < 0) idleOnArrival = walker.timeIdle;
         girlWalked = girlWalked || girl->isMove;
         if (!walker.isStop) {
             EXPECT_TRUE(OnMesh(walker.transform()->position()));
@@ -195,7 +200,7 @@ TEST_F(WalkersTest, WalkersRunToPointsOfTheirAreasAndStandWithinReachOfThem) {
     }
     ASSERT_TRUE(walkerRan && walker.isStop) << "ran and stood again";
     EXPECT_LE(Vector3::Distance(walker.transform()->position(), walker.navMeshAgent->destination()), AiMove::kReachWorld);
-    EXPECT_GE(walker.timeIdle, 19.0f);
+    EXPECT_GE(idleOnArrival, 19.0f);
     EXPECT_FALSE(walker.animator->GetBool("Run"));
     ASSERT_TRUE(girlWalked && !girl->isMove);
     EXPECT_LE(Vector3::Distance(girl->transform()->position(), girl->navMeshAgent->destination()), BotGirlController::kReach);

@@ -96,8 +96,8 @@ TEST_F(GachaDataTest, CollectionKeepsFirstWinsOptionsAndCountsCopies) {
     EXPECT_EQ(owned.GetItemIndex(7), nullptr);
 
     const std::string text = owned.ToJson();
-    EXPECT_EQ(text.substr(0, 101),
-              R"({"dataObjects":[{"typeEquipment":3,"id":3,"name":"Fox","optionParam":[{"typeOption":2,"cName":"Power",)");
+    EXPECT_EQ(text.rfind(R"({"dataObjects":[{"typeEquipment":3,"id":3,"name":"Fox","optionParam":[{"typeOption":2,"cName":"Power",)", 0), 0u)
+        << text;
     EXPECT_NE(text.find(R"("c":" ","param":2.4}],"level":0,"number":1})"), std::string::npos) << text;
     bool complete = false;
     std::optional<MyDataObject> back = MyDataObject::FromJson(text, complete);
