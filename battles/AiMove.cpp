@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "battles/DataOpponent.h"
 #include "battles/Matching.h"
 #include "battles/MobManager.h"
 #include "battles/PopupInfoPk.h"
 #include "battles/UiMatching.h"
 #include "economy/DataGacha.h"
+#include "gameplay/Pet.h"
 #include "economy/DataUpgrade.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
@@ -150,17 +149,7 @@ void AiMove::CreateItemSkin(TypeEquipment type, int id) {
     WingId = id;
 }
 
-// LATER(pets): the current pet goes back to the pool and a valid id spawns one at petOffset.
-void AiMove::ChangePet(int id) {
-    if (!canHavePet) return;
-    const DataGacha* gacha = GameManager::Instance ? GameManager::Instance->DataGacha.get() : nullptr;
-    if (id >= (gacha ? gacha->CountPets() : 0)) {
-        engine::Debug::LogError(fmt::format("{} has invalid pet id {}", gameObject()->name, id));
-        PetId = -1;
-        return;
-    }
-    PetId = std::max(id, -1);
-}
+void AiMove::ChangePet(int id) { game::Pet::Wear(Pet, PetId, *transform(), canHavePet, petOffset, id); }
 
 void AiMove::SetModel(int model, float value) {
     idModel = model;

@@ -22,6 +22,7 @@ class Text;
 namespace game {
 
 class LevelManager;
+class Pet;
 
 // A bot walker. In the open world it runs between random points, carries a generated strength and
 // answers the player's PK challenge; on the matching map it roams around the map's goal and the
@@ -66,6 +67,7 @@ public:
     int idAir = 0;
     int indexItem = 0;
     int PetId = -1;
+    engine::Ref<game::Pet> Pet;
     int WingId = -1;
     int idSkin = 0;
     int idModel = 0;       // the model shown

@@ -38,6 +38,7 @@ constexpr float kGrowMin = 1.0f, kGrowMax = 1.5f;
 constexpr int kGrowFromBots = 3;       // bots grow only in a race of this many or more
 constexpr float kBodyHeight = 0.2f;    // the figure body's height under the balloon
 constexpr float kEndHoldSeconds = 0.5f;
+constexpr float kPetFollowExtra = 700.0f;  // a racer's pet keeps up with its balloon
 
 int LvSpeed() { return PlayerDataManager::Instance ? PlayerDataManager::Instance->GetLvSpeed() : 0; }
 
@@ -105,7 +106,7 @@ void Balloon::Init() {
     timeMoveSetting = timeMove = body->localScale().x + kExtraFlight;
     if (UiMainLobby* lobby = manager ? manager->MainLobby() : nullptr) lobby->Show(false, true);
     timeSwapTarget = engine::Random::Range(1.0f, 1.5f);
-    // LATER(pets): the racer's pet follows at speed + 700 (Human.SetPetFollow).
+    if (Human* figure = human.get()) figure->SetPetFollow(speed + kPetFollowExtra);
     isBoostSpeed = true;
     timeAddSpeed = engine::Random::Range(0.2f, 0.75f);
     ChangeColorFx(1);
@@ -248,7 +249,7 @@ void Balloon::Fly(float dt) {
     if (timeMove <= timeSlowSetting) {
         float& active = ActiveSpeed();
         active = timeSlowSetting > 0 ? std::max(active - speedSetting * dt / timeSlowSetting, 0.0f) : 0.0f;
-        // LATER(pets): the pet follows at the slowed speed + 700.
+        if (Human* figure = human.get()) figure->SetPetFollow(active + kPetFollowExtra);
         timeSlow -= dt;
         stopping = timeSlow <= 0;
     }

@@ -2,11 +2,8 @@
 
 #include <cstddef>
 
-#include <fmt/format.h>
-
 #include "battles/MobManager.h"
 #include "economy/DataGacha.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -15,6 +12,7 @@
 #include "framework/GameManager.h"
 #include "framework/PlayerDataManager.h"
 #include "gameplay/DataTextureSkin.h"
+#include "gameplay/Pet.h"
 #include "gameplay/PlayerController.h"
 #include "screens/Tutorial.h"
 #include "screens/TutorialStep.h"
@@ -151,16 +149,6 @@ void CharacterMove::CreateItemSkin(TypeEquipment type, int id) {
     WingId = id;
 }
 
-// LATER(pets): the current pet goes back to the pool and a valid id spawns one at petOffset.
-void CharacterMove::ChangePet(int id) {
-    if (!canHavePet) return;
-    const DataGacha* gacha = GameManager::Instance ? GameManager::Instance->DataGacha.get() : nullptr;
-    if (id >= (gacha ? gacha->CountPets() : 0)) {
-        engine::Debug::LogError(fmt::format("{} has invalid pet id {}", gameObject()->name, id));
-        PetId = -1;
-        return;
-    }
-    PetId = id;
-}
+void CharacterMove::ChangePet(int id) { game::Pet::Wear(Pet, PetId, *transform(), canHavePet, petOffset, id); }
 
 }  // namespace game

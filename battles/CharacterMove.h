@@ -20,6 +20,8 @@ class Text;
 
 namespace game {
 
+class Pet;
+
 // The player's walking figure on the matching map. It walks with the joystick "Movement"; standing
 // half a second in the gym gate ("BoxGate") loads the gym, in the battle gate ("BoxGate2") a new
 // matching. The matching screen and the collection screen dress it.
@@ -52,6 +54,7 @@ public:
     engine::Ref<engine::Transform> posItemWing;
     engine::Ref<engine::GameObject> itemSkin;  // the worn wing
     int PetId = -1;
+    engine::Ref<game::Pet> Pet;
     int WingId = -1;
 
     float turnSmooth = 0;  // the turn's running velocity

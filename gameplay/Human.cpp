@@ -22,6 +22,7 @@
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/DataMuscleUp.h"
 #include "gameplay/DataTextureSkin.h"
+#include "gameplay/Pet.h"
 #include "gameplay/Player.h"
 #include "screens/UiMainLobby.h"
 
@@ -165,8 +166,14 @@ void Human::SetScaleMuscle(int variant, float valueBlend) {
     blendShapeValue = valueBlend;
 }
 
-void Human::ChangePet(int id, bool /*isRandom*/) {
-    if (canHavePet) PetId = id;
+void Human::ChangePet(int id, bool isRandom) {
+    if (isRandom) id = engine::Random::Range(0, game::Pet::CatalogueCount());
+    if (game::Pet* spawned = game::Pet::Wear(Pet, PetId, *transform(), canHavePet, petOffset, id))
+        OnNewPetSpawned.Invoke(this, spawned);
+}
+
+void Human::SetPetFollow(float speed) {
+    if (game::Pet* pet = Pet.get(); pet && canHavePet) pet->SetSpeedFollow(speed);
 }
 
 // An id the catalogue lacks wears nothing; -1 takes the worn wing off, so that an unequipped wing

@@ -15,11 +15,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "framework/Action.h"
 
 namespace game {
 
 class BalloonRacingController;
 class DataMuscleUp;
+class Pet;
 class PlayerDataManager;
 class RagdollScripts;
 
@@ -77,12 +79,13 @@ public:
     void UpdateFace();
     // Shows a variant and, on variant 1, its blend value.
     void SetScaleMuscle(int indexRobBig, float valueBlend);
-    // The gacha pet the figure wears, -1 for none.
-    // LATER(pets): the random pick, the catalogue's id check and the pet's spawn.
+    // The gacha pet the figure wears, -1 for none; `isRandom` draws one of the catalogue.
     void ChangePet(int id, bool isRandom);
     // The gacha wing the figure wears at its wing anchor, -1 for none; `isRandom` draws one of the
     // catalogue.
     void ChangeItemWing(int id, bool isRandom);
+    // The pet's follow speed (the race's).
+    void SetPetFollow(float speed);
 
     // Figure state.
     std::string _muscle;
@@ -123,9 +126,11 @@ public:
     float timeChangeEmoij = 5.0f;
     engine::Ref<engine::GameObject> itemWing;
     int idWing = 0;
+    engine::Ref<game::Pet> Pet;
     int PetId = 0;
     bool canHavePet = true;
     engine::Vector3 petOffset;
+    Action<Human*, game::Pet*> OnNewPetSpawned;
     int idSkinNoob = 0;
     engine::Ref<RagdollScripts> ragdollScripts;
     engine::Ref<engine::ParticleSystem> fxSmoke;
