@@ -1,7 +1,6 @@
 #include "app/WalkerDump.h"
 
-#include <cmath>
-
+#include "app/DumpPoint.h"
 #include "app/StateDump.h"
 #include "battles/AiMove.h"
 #include "battles/MobManager.h"
@@ -20,12 +19,6 @@ namespace {
 using engine::Json;
 using game::AiMove;
 
-// Two decimals are enough to follow a walker and keep the dump readable.
-Json Point(const engine::Vector3& v) {
-    const auto round = [](float x) { return std::round(x * 100.0f) / 100.0f; };
-    return Json::array({round(v.x), round(v.y), round(v.z)});
-}
-
 Json Label(const engine::Ref<engine::Text>& text) { return text ? Json(text->text) : Json(nullptr); }
 
 Json Walker(const AiMove& walker) {
@@ -34,8 +27,8 @@ Json Walker(const AiMove& walker) {
             {"name", walker.name},
             {"cp", walker.cp},
             {"shown", walker.gameObject()->activeInHierarchy()},
-            {"position", Point(walker.transform()->position())},
-            {"destination", agent ? Point(agent->destination()) : Json(nullptr)},
+            {"position", DumpPoint(walker.transform()->position())},
+            {"destination", agent ? DumpPoint(agent->destination()) : Json(nullptr)},
             {"state", walker.isStop ? "standing" : "running"},
             {"idle", walker.timeIdle},
             {"notMove", walker.isNotMove},
@@ -57,7 +50,7 @@ Json Walkers() {
 Json Guides() {
     const game::MobManager* mobs = game::MobManager::Instance.get();
     if (!mobs) return nullptr;
-    return {{"figure", mobs->character ? Point(mobs->character->transform()->position()) : Json(nullptr)},
+    return {{"figure", mobs->character ? DumpPoint(mobs->character->transform()->position()) : Json(nullptr)},
             {"tutGacha", mobs->isTutGacha}, {"tutPlay", mobs->isTutPlay}, {"tutLifting", mobs->isTutLifting},
             {"tutBattle", mobs->isTutBattle}};
 }

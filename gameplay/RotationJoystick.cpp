@@ -32,9 +32,12 @@ engine::Routine RotationJoystick::StartLock() {
 
 void RotationJoystick::OnEnable() { isPointerDown = false; }
 
+// A pad switched off while a finger drives it gives no more movement: the world camera would
+// otherwise keep turning by its last frame's.
 void RotationJoystick::OnDisable() {
     StopCoroutine(lockRoutine);
     isLock = false;
+    delta = {0, 0};
 }
 
 void RotationJoystick::Update() {

@@ -28,12 +28,17 @@ constexpr int kSlots = kBots + 1;
 constexpr float kSeatSpacing = 4.0f;
 constexpr float kStartLineZ = 12.0f;
 const Vector3 kCameraBehind{0, 3.0f, -6.0f};
+const Vector3 kCameraBattleView{0, 1.5f, 8.0f};  // in front of the trailed point on the pump, facing it
 
-// The battle camera over the seats, and the walk's camera on a dolly path per slot from the seat
-// to the start line; the player's battle figure is the walker.
+// The battle camera, which trails the player's pump and looks at the point it trails, and the
+// walk's camera on a dolly path per slot from the seat to the start line, looking at the walker:
+// the player's battle figure.
 void BuildWalkCameras(BalloonRacingController& controller, Transform* root) {
     auto* battle = GameObject::Create("cameraBattle", root)->AddComponent<SetCameraBattle>();
     battle->obj = battle->transform();
+    GameObject* view = GameObject::Create("camBattle", battle->transform());
+    view->transform()->SetLocalPosition(kCameraBattleView);
+    view->AddComponent<engine::VirtualCamera>()->lookAt = battle->transform();
     controller.cameraBattle = battle;
     GameObject* walk = GameObject::Create("cameraWalk", root);
     controller.cameraWalk = walk->AddComponent<engine::VirtualCamera>();
@@ -47,6 +52,7 @@ void BuildWalkCameras(BalloonRacingController& controller, Transform* root) {
         controller.path.emplace_back(track);
     }
     if (controller.playerBattle) controller.characterLookat = controller.playerBattle->transform();
+    controller.cameraWalk->lookAt = controller.characterLookat;
 }
 
 }  // namespace

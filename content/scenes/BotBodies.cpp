@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/Player.h"
+#include "gameplay/UiLookAtCameraBattle.h"
 
 namespace game {
 namespace {
@@ -91,7 +92,12 @@ void BuildLabels(PumpBalloon& pump, Transform* parent) {
     for (int i = 0; i < Human::kVariants; ++i) {
         Transform* canvas = Child(fmt::format("objCanvas{}", i), parent, kLabels);
         pump.objCanvasRobs.emplace_back(canvas);
-        pump.txtNames.emplace_back(GameObject::Create(fmt::format("txtName{}", i), canvas)->AddComponent<engine::Text>());
+        engine::Text* name = GameObject::Create(fmt::format("txtName{}", i), canvas)->AddComponent<engine::Text>();
+        pump.txtNames.emplace_back(name);
+        auto* tag = canvas->gameObject()->AddComponent<UiLookAtCameraBattle>();
+        tag->txtName = name;
+        tag->human = pump.human;
+        tag->isPlayer = pump.isPlayer;
         pump.txtPowers.emplace_back(GameObject::Create(fmt::format("txtPower{}", i), canvas)->AddComponent<engine::Text>());
         canvas->gameObject()->SetActive(i == 0);
     }

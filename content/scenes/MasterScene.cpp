@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "framework/CameraController.h"
 #include "framework/DataColor.h"
 #include "framework/DataConversation.h"
@@ -44,6 +45,8 @@ CameraController* BuildMainCamera() {
     object->tag = "MainCamera";
     auto* controller = object->AddComponent<CameraController>();
     controller->Camera = object->AddComponent<engine::Camera>();
+    // The play scenes' virtual cameras place it; a switch between them blends over a second.
+    object->AddComponent<engine::CameraBrain>()->defaultBlend = {engine::BlendStyle::EaseInOut, 1.0f};
     return controller;
 }
 

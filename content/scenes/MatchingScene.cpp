@@ -2,6 +2,7 @@
 
 #include "content/scenes/MatchingFigures.h"
 #include "content/scenes/PlayScene.h"
+#include "content/scenes/SceneCameras.h"
 #include "content/scenes/Walkers.h"
 #include "engine/core/SceneManager.h"
 #include "framework/SceneIndex.h"
@@ -14,6 +15,7 @@ void RegisterMatchingScene() {
                                             const PlayScene scene = BuildPlayScene(TypeMap::Matching);
                                             BuildMatchingFigures(scene);
                                             BuildMatchingWalkers(scene);
+                                            BuildMatchingCamera();
                                         });
 }
 

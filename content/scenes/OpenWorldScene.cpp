@@ -3,6 +3,7 @@
 #include "battles/MobManager.h"
 #include "content/scenes/BotBodies.h"
 #include "content/scenes/PlayScene.h"
+#include "content/scenes/SceneCameras.h"
 #include "content/scenes/Stands.h"
 #include "content/scenes/Walkers.h"
 #include "content/scenes/Zones.h"
@@ -11,7 +12,6 @@
 #include "engine/core/SceneManager.h"
 #include "framework/SceneIndex.h"
 #include "gameplay/BalloonRacingController.h"
-#include "gameplay/CamDollyTrackController.h"
 
 namespace game {
 namespace {
@@ -23,7 +23,7 @@ void BuildOpenWorldScene(engine::Scene&) {
     PlayScene scene = BuildPlayScene(TypeMap::MapAll);
     BuildWorldPlayer(scene);
     scene.controller->mobManager = engine::GameObject::Create("MobManager")->AddComponent<MobManager>();
-    engine::GameObject::Create("CamDollyTrackController")->AddComponent<CamDollyTrackController>();
+    BuildWorldCameras(scene);
     BuildOpenWorldZones(scene);
     BuildWorldWalkers(scene);
     BuildWorldStands(scene);

@@ -15,12 +15,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/CameraNoise.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Text.h"
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/Human.h"
+#include "gameplay/ObjectBlur.h"
 #include "gameplay/Player.h"
 
 namespace game {
@@ -38,6 +40,8 @@ constexpr float kLaneHeight = 8.0f;
 constexpr float kSpeed = 5.0f;
 constexpr float kSlowSeconds = 1.0f;
 constexpr float kTurnRate = 1.5f;
+constexpr float kRaceCameraHeight = 12.0f;
+const Vector3 kRaceCameraBehind{0, 0, -8.0f};
 constexpr float kTrackSpeed = 6.0f;
 const Vector3 kBalloonOffset{1.05f, 0.75f, 0.38f};  // the balloon from its figure, as the race seats it
 
@@ -176,15 +180,22 @@ void BuildRaceTrack(const PlayScene& scene) {
     if (!controller || controller->posRacing.empty()) return;
     Transform* root = GameObject::Create("Race")->transform();
     controller->MapMove = BuildTrack(root, controller->posRacing.front().pos.z);
-    GameObject* camera = GameObject::Create("cameraRacing", root);
-    camera->transform()->SetPosition({0, 12.0f, controller->posRacing.front().pos.z - 8.0f});
+    // The player's balloon carries the rig over the track; the camera behind it shakes in the wind.
+    GameObject* rig = GameObject::Create("cameraRacingRig", root);
+    rig->transform()->SetPosition({0, kRaceCameraHeight, controller->posRacing.front().pos.z});
+    GameObject* camera = GameObject::Create("cameraRacing", rig->transform());
+    camera->transform()->SetLocalPosition(kRaceCameraBehind);
     controller->cameraRacing = camera->AddComponent<engine::VirtualCamera>();
+    camera->AddComponent<engine::CameraNoise>()->amplitudeGain = 0;
     camera->SetActive(false);
     engine::ParticleSystem* wind = Effect("fxWind", root, true);
     wind->playOnAwake = true;
     for (std::size_t slot = 0; slot < controller->posRacing.size(); ++slot) BuildRacer(*controller, root, slot);
-    controller->balloonCharacter->cameraFollow = camera->transform();
-    controller->balloonCharacter->fxWind = wind;
+    Balloon* own = controller->balloonCharacter.get();
+    own->cameraFollow = rig->transform();
+    controller->cameraRacing->lookAt = own->transform();
+    own->gameObject()->AddComponent<ObjectBlur>()->virtualCamera = controller->cameraRacing;
+    own->fxWind = wind;
 }
 
 }  // namespace game

@@ -28,6 +28,7 @@
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/ButtonHandler.h"
 #include "gameplay/Player.h"
+#include "gameplay/UiLookAtCamera.h"
 
 namespace game {
 namespace {
@@ -103,9 +104,10 @@ engine::Text* LabelIn(Transform* canvas, const char* name) {
     return label->AddComponent<engine::Text>();
 }
 
-// LATER(cameras): the labels turn to the camera (UiLookAtCamera).
+// The labels face the way the camera looks.
 void BuildLabels(AiMove& walker) {
     Transform* canvas = WorldCanvas("objCanvas", walker.transform(), kLabels, {3, 1})->transform();
+    canvas->gameObject()->AddComponent<UiLookAtCamera>();
     walker.txtName = walker.txtNames[0] = LabelIn(canvas, "txtName");
     walker.txtCp = walker.txtCps[0] = LabelIn(canvas, "txtCp");
 }

@@ -13,10 +13,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -44,6 +44,7 @@ constexpr const char* kGainTextPath = "UI/UiMuscleUp";
 constexpr const char* kBaseMap = "_BaseMap";
 constexpr float kHeightMarkerY = 2.78f;  // a slim body at scale 1 reads 5.38 ft
 constexpr float kCameraHold = 2.0f;      // seconds the lifting camera holds after a lift
+constexpr Vector3 kGymCameraAt{0, 4.0f, 9.0f};
 
 std::shared_ptr<const engine::AnimatorController> FigureController() {
     static std::shared_ptr<const engine::AnimatorController> controller = [] {
@@ -145,15 +146,19 @@ void BuildHeightMarkers(Player& player, Transform* parent) {
     player.objFt = player.objFts.front();
 }
 
+// The gym's main camera and the lifting camera that holds after a lift and then glides back to
+// it, both in front of the figure, looking at it: pushing the stick up walks away from them.
 void BuildCameras(Player& player, Transform* parent) {
-    GameObject* main = GameObject::Create("CameraLifting", parent);
-    main->transform()->SetLocalPosition({0, 3.0f, -8.0f});
-    main->AddComponent<engine::Camera>();
-    GameObject* move = GameObject::Create("CameraMove", parent);
-    move->transform()->SetLocalPosition({0, 3.0f, -8.0f});
-    move->AddComponent<engine::Camera>();
+    auto camera = [&](const char* name) {
+        GameObject* object = GameObject::Create(name, parent);
+        object->transform()->SetLocalPosition(kGymCameraAt);
+        auto* rig = object->AddComponent<engine::VirtualCamera>();
+        rig->lookAt = player.transform();
+        return object;
+    };
+    player.mainCamera = camera("CameraLifting");
+    GameObject* move = camera("CameraMove");
     move->SetActive(false);
-    player.mainCamera = main;
     player.cameraMove = move->transform();
 }
 

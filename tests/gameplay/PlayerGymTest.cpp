@@ -18,7 +18,6 @@
 #include "engine/CommittedPrefs.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/AndroidVibrator.h"
-#include "engine/render/Camera.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/DataSize.h"
 #include "framework/GameManager.h"
@@ -265,8 +264,7 @@ TEST_F(PlayerGymTest, TheHeightMarkersFollowTheShownVariantAndTheRecordMarkerCar
     EXPECT_EQ(record->highScore.get(), player->pointHighScores[2].get());
 
     player->SetModel(0, false);
-    engine::Camera::main()->transform()->SetPosition({0, 2, -10});  // the gym's view of the figure
-    Frames(1);
+    Frames(1);  // the gym's camera films the figure
     const float before = height->rect->anchoredPosition().y;
     Ready();
     player->SetMuscleUp("400");
