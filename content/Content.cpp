@@ -8,6 +8,7 @@
 #include "content/scenes/OpenWorldScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/templates/AdManagerTemplate.h"
+#include "content/templates/CosmeticTemplates.h"
 #include "content/templates/GachaTemplates.h"
 #include "content/templates/GameServiceTemplate.h"
 #include "content/templates/PlayerTemplate.h"
@@ -21,6 +22,7 @@ namespace game {
 void RegisterContent(const ContentOptions& options) {
     ContentData::SetDataDirectory(options.dataDirectory);
     RegisterAdManagerTemplate();
+    RegisterCosmeticTemplates();
     RegisterGachaTemplates();
     RegisterGameServiceTemplate();
     RegisterPlayerTemplates();

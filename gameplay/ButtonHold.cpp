@@ -4,6 +4,7 @@
 
 #include "battles/PumpBalloon.h"
 #include "battles/UiRacing.h"
+#include "economy/ShopCharacter.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerEventData.h"

@@ -23,7 +23,7 @@ void PlayButtonSound() {
 
 }  // namespace
 
-// LATER(shop): ownership of a cosmetic is read through the catalogue once the shop is built.
+// The same saved ownership the shop writes when it unlocks a cosmetic.
 bool PopupRewardEndGame::IsOwned(const RewardEndGame& reward) {
     return PlayerDataManager::Instance && PlayerDataManager::Instance->GetUnlockSkin(reward.Type, reward.Id);
 }

@@ -1,5 +1,6 @@
 #include "screens/UISetting.h"
 
+#include "economy/ShopCharacter.h"
 #include "economy/UiUpgrade.h"
 #include "engine/core/Time.h"
 #include "engine/input/Joystick.h"

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -44,6 +45,12 @@ engine::Image* Picture(const std::string& name, engine::Transform* parent, const
     return image;
 }
 
+engine::Image* Display(const std::string& name, engine::Transform* parent, const Layout& layout, const std::string& sprite) {
+    engine::Image* image = Picture(name, parent, layout, sprite);
+    image->raycastTarget = false;
+    return image;
+}
+
 engine::Text* Label(const std::string& name, engine::Transform* parent, const Layout& layout, const std::string& text) {
     auto* label = Element(name, parent, layout)->AddComponent<engine::Text>();
     label->text = text;
@@ -62,6 +69,24 @@ engine::Button* Control(const std::string& name, engine::Transform* parent, cons
     engine::GameObject* object = Picture(name, parent, layout, sprite)->gameObject();
     if (!caption.empty()) Label("Text", object->transform(), kFullScreen, caption);
     return object->AddComponent<engine::Button>();
+}
+
+engine::GameObject* GridPage(engine::Vector2 size) {
+    engine::GameObject* page = engine::GameObject::Create("Page");
+    engine::RectTransform::Of(*page)->SetSizeDelta(size);
+    Element("Grid", page->transform(), kFullScreen);
+    return page;
+}
+
+engine::PagedScrollView* PagedView(const std::string& name, engine::Transform* parent, const Layout& layout,
+                                   engine::PagedScrollView::Axis axis) {
+    engine::GameObject* view = Element(name, parent, layout);
+    view->AddComponent<engine::Image>()->color = engine::Color::clear();  // takes the drags between cells
+    view->AddComponent<engine::Mask>();
+    auto* pages = view->AddComponent<engine::PagedScrollView>();
+    pages->axis = axis;
+    pages->content = engine::RectTransform::Of(*Element("Content", view->transform(), kFullScreen));
+    return pages;
 }
 
 }  // namespace game::scene_layout

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "engine/ui/PagedScrollView.h"
 
 namespace engine {
 class Button;
@@ -52,11 +53,19 @@ engine::GameObject* Element(const std::string& name, engine::Transform* parent, 
 // A full-screen element with a canvas of its own, drawn at `sortingOrder` among the screens.
 engine::Canvas* Overlay(const std::string& name, engine::Transform* parent, int sortingOrder);
 engine::Image* Picture(const std::string& name, engine::Transform* parent, const Layout& layout, const std::string& sprite);
+// A picture that takes no taps.
+engine::Image* Display(const std::string& name, engine::Transform* parent, const Layout& layout, const std::string& sprite);
 engine::Text* Label(const std::string& name, engine::Transform* parent, const Layout& layout, const std::string& text);
 // A full-screen image that dims what lies under it and takes every tap.
 engine::Image* Backdrop(const std::string& name, engine::Transform* parent);
 // A button with its image and, unless it is empty, a caption child.
 engine::Button* Control(const std::string& name, engine::Transform* parent, const Layout& layout,
                         const std::string& sprite, const std::string& caption);
+
+// A page template's tree for a paged grid: a page of `size` whose first child "Grid" holds the cells.
+engine::GameObject* GridPage(engine::Vector2 size);
+// A clipped view that shows one page at a time; its pages go under its child "Content".
+engine::PagedScrollView* PagedView(const std::string& name, engine::Transform* parent, const Layout& layout,
+                                   engine::PagedScrollView::Axis axis);
 
 }  // namespace game::scene_layout

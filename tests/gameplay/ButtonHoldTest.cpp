@@ -7,6 +7,7 @@
 
 #include "battles/PumpBalloon.h"
 #include "battles/StoredOpponents.h"
+#include "economy/ShopCharacter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
