@@ -40,14 +40,6 @@ constexpr Vector2 kHand{110, 110};
 constexpr int kTutorialOrder = 35;  // over the lobby HUD and the boost offers, under the screens
 constexpr int kHandOrder = 2;       // over the joystick
 
-// The root drawn in its own sorting order.
-GameObject* OwnCanvas(GameObject* root, int order) {
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = order;
-    return root;
-}
-
 // A pointing hand that takes no taps.
 GameObject* Hand(const std::string& name, Transform* parent, const Layout& layout, bool shown = false) {
     engine::Image* hand = layout::Picture(name, parent, layout, "tut_hand");
@@ -119,7 +111,7 @@ void BuildSteps(Tutorial& tutorial) {
 
 void BuildHints(Tutorial& tutorial, UiController& registry) {
     Transform* root = tutorial.transform();
-    tutorial.objTutDoubleHand = Hand("objTutDoubleHand", root, At(kBottom, {120, 560}, kHand));
+    tutorial.objTutDoubleHand = Hand("objTutDoubleHand", root, layout::Centred({280, -170}, kHand));  // at the offer's accept
     tutorial.objTutUpgrade = Hand("objTutUpgrade", root, At(kTopLeft, {200, -740}, kHand));
     tutorial.objTutHandOut = Hand("objTutHandOut", root, At(kTopRight, {-160, -1230}, kHand));
     tutorial.objHandGacha = Hand("objHandGacha", root, At(kBottom, {0, 900}, kHand));
@@ -146,7 +138,7 @@ void BuildHints(Tutorial& tutorial, UiController& registry) {
 
 // The hand loops over the joystick's area, from its centre up and to the right.
 void BuildJoystickHand(Tutorial& tutorial, Transform* canvas) {
-    GameObject* root = OwnCanvas(layout::Element("TutHand", canvas, layout::kFullScreen), kHandOrder);
+    GameObject* root = layout::Overlay("TutHand", canvas, kHandOrder)->gameObject();
     auto* hand = root->AddComponent<TutHand>();
     for (const Vector2 point : {Vector2{300, 380}, Vector2{300, 560}, Vector2{480, 380}})
         hand->listTransPoint.emplace_back(
@@ -161,7 +153,7 @@ void BuildJoystickHand(Tutorial& tutorial, Transform* canvas) {
 
 Tutorial* BuildTutorial(UiController& registry) {
     Transform* canvas = registry.transform();
-    GameObject* root = OwnCanvas(layout::Element("Tutorial", canvas, layout::kFullScreen), kTutorialOrder);
+    GameObject* root = layout::Overlay("Tutorial", canvas, kTutorialOrder)->gameObject();
     auto* tutorial = root->AddComponent<Tutorial>();
     BuildSteps(*tutorial);
     BuildHints(*tutorial, registry);
