@@ -85,7 +85,7 @@ void BuildBoosters(UiController& registry, Transform* canvas) {
     }};
     for (const auto& [kind, caption] : kBoosters) {
         GameObject* panel = layout::Picture("booster_" + std::string(TypeBuffName(kind)), root,
-                                            {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, -150}, {300, 260}}, "BgBooster")
+                                            Centred({0, -190}, {300, 260}), "BgBooster")  // above the lift button
                                 ->gameObject();
         auto* booster = panel->AddComponent<UiBooster>();
         booster->typeBuff = kind;
@@ -124,7 +124,8 @@ void BuildCooldowns(UiController& registry, Transform* canvas) {
     constexpr std::array<std::pair<std::string_view, float>, 5> kIcons{{
         {"speed", 30.0f}, {"doubleHand", 30.0f}, {"autoClick", 60.0f}, {"x2Click", 30.0f}, {"fiveClick", 30.0f},
     }};
-    Transform* row = layout::Element("uiCooldowns", canvas, {{0, 1}, {0, 1}, {0, 1}, {230, -190}, {5 * 120, 110}})->transform();
+    // Under the muscle counter, clear of the buttons.
+    Transform* row = layout::Element("uiCooldowns", canvas, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -360}, {5 * 120, 110}})->transform();
     for (std::size_t i = 0; i < kIcons.size(); ++i) {
         const std::string name(kIcons[i].first);
         GameObject* frame = layout::Element("frameCooldown_" + name, row, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {120.0f * i, 0}, {110, 110}});
