@@ -8,11 +8,6 @@
 namespace game {
 namespace {
 
-int IntField(const engine::Json& row, const char* name, int fallback) {
-    const auto field = row.find(name);
-    return field != row.end() && field->is_number_integer() ? field->get<int>() : fallback;
-}
-
 bool IsTypeGift(int value) {
     switch (static_cast<TypeGift>(value)) {
         case TypeGift::GOLD:
@@ -26,11 +21,11 @@ bool IsTypeGift(int value) {
 
 bool ReadSlot(const engine::Json& row, DataRewardLuckyWheel& slot) {
     if (!row.is_object()) return false;
-    const int type = IntField(row, "Type", -1);
+    const int type = engine::ReadInt(row, "Type", -1);
     slot.Type = static_cast<TypeGift>(type);
-    slot.IdType = IntField(row, "IdType", 0);
-    slot.Amount = IntField(row, "Amount", 0);
-    slot.NumberCoinReplace = IntField(row, "NumberCoinReplace", 0);
+    slot.IdType = engine::ReadInt(row, "IdType", 0);
+    slot.Amount = engine::ReadInt(row, "Amount", 0);
+    slot.NumberCoinReplace = engine::ReadInt(row, "NumberCoinReplace", 0);
     return IsTypeGift(type) && slot.IdType >= 0 && slot.Amount >= 0 && slot.NumberCoinReplace >= 0;
 }
 
@@ -55,7 +50,7 @@ std::shared_ptr<DataLuckyWheel> DataLuckyWheel::FromJson(const engine::Json& jso
         return nullptr;
     }
     auto data = std::make_shared<DataLuckyWheel>();
-    data->NumberSpinDaily = IntField(json, "NumberSpinDaily", -1);
+    data->NumberSpinDaily = engine::ReadInt(json, "NumberSpinDaily", -1);
     if (data->NumberSpinDaily < 0) {
         error = "lucky wheel: \"NumberSpinDaily\" must be a whole number of 0 or more";
         return nullptr;

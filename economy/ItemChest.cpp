@@ -24,13 +24,7 @@ void AddGold(int amount) {
 
 }  // namespace
 
-void ItemChest::Start() {
-    engine::Ref<ItemChest> self(this);
-    if (btnChest)
-        btnChest->onClick.AddListener([self] {
-            if (ItemChest* chest = self.get()) chest->OnClickBtnChest();
-        });
-}
+void ItemChest::Start() { UiSwitch::Bind(btnChest, this, &ItemChest::OnClickBtnChest); }
 
 void ItemChest::Init(PopupChestKey* screen, const RewardEndGame& reward) {
     popupChestKey = screen;

@@ -112,16 +112,9 @@ void LuckyWheel::PayStoredPrize() {
 }
 
 void LuckyWheel::Start() {
-    engine::Ref<LuckyWheel> self(this);
-    auto bind = [self](const engine::Ref<engine::Button>& button, void (LuckyWheel::*handler)()) {
-        if (!button) return;
-        button->onClick.AddListener([self, handler] {
-            if (LuckyWheel* screen = self.get()) (screen->*handler)();
-        });
-    };
-    bind(btnFreeSpin, &LuckyWheel::OnClickBtnFreeSpin);
-    bind(btnVideoSpin, &LuckyWheel::OnClickBtnVideoSpin);
-    bind(btnClose, &LuckyWheel::OnBackPressed);
+    UiSwitch::Bind(btnFreeSpin, this, &LuckyWheel::OnClickBtnFreeSpin);
+    UiSwitch::Bind(btnVideoSpin, this, &LuckyWheel::OnClickBtnVideoSpin);
+    UiSwitch::Bind(btnClose, this, &LuckyWheel::OnBackPressed);
 }
 
 void LuckyWheel::Show(bool isShown, bool isHideMain) {

@@ -31,16 +31,9 @@ void ShowDialog(int id) {
 }  // namespace
 
 void PopupChestKey::Start() {
-    engine::Ref<PopupChestKey> self(this);
-    auto bind = [self](const engine::Ref<engine::Button>& button, void (PopupChestKey::*handler)()) {
-        if (!button) return;
-        button->onClick.AddListener([self, handler] {
-            if (PopupChestKey* screen = self.get()) (screen->*handler)();
-        });
-    };
-    bind(btnVideo, &PopupChestKey::OnClickBtnVideo);
-    bind(btnClose, &PopupChestKey::OnClickBtnClose);
-    bind(btnDone, &PopupChestKey::OnClickBtnDone);
+    UiSwitch::Bind(btnVideo, this, &PopupChestKey::OnClickBtnVideo);
+    UiSwitch::Bind(btnClose, this, &PopupChestKey::OnClickBtnClose);
+    UiSwitch::Bind(btnDone, this, &PopupChestKey::OnClickBtnDone);
 }
 
 void PopupChestKey::Show(bool isShown, bool isHideMain) {

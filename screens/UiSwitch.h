@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -32,6 +33,15 @@ public:
     }
     static void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
         if (engine::Text* target = label.get()) target->text = text;
+    }
+    // Each click of `button` runs `handler` on `owner` while the owner exists.
+    template <class T>
+    static void Bind(const engine::Ref<engine::Button>& button, T* owner, void (T::*handler)()) {
+        if (!button) return;
+        engine::Ref<T> self(owner);
+        button->onClick.AddListener([self, handler] {
+            if (T* target = self.get()) (target->*handler)();
+        });
     }
 };
 

@@ -56,12 +56,9 @@ engine::Button* Framed(const std::string& frame, const std::string& name, Transf
     return Control(name, holder->transform(), layout::kFullScreen, caption, buttonShown);
 }
 
-// A picture that takes no taps.
-engine::Image* Display(const std::string& name, Transform* parent, const Layout& layout, const std::string& sprite,
-                       bool shown = true) {
-    engine::Image* image = layout::Picture(name, parent, layout, sprite);
-    image->raycastTarget = false;
-    image->gameObject()->SetActive(shown);
+// Starts hidden; the HUD shows it when due.
+engine::Image* Hidden(engine::Image* image) {
+    image->gameObject()->SetActive(false);
     return image;
 }
 
@@ -92,7 +89,7 @@ void BuildBoostColumn(UiMainLobby& hud, Transform* root) {
 
 void BuildMuscle(UiMainLobby& hud, Transform* root) {
     Transform* panel = Group("panelMuscle", root, At(kTop, {0, -170}, {460, 170}))->transform();
-    Display("imgMuscle", panel, At(kLeft, {0, 0}, {90, 90}), "icon_muscle");
+    layout::Display("imgMuscle", panel, At(kLeft, {0, 0}, {90, 90}), "icon_muscle");
     hud.txtNumberMuscle = Label("txtNumberMuscle", panel, At(kTop, {45, -10}, {360, 80}), "0");
     hud.txtGetMoney = Label("txtGetMoney", panel, At(kTop, {45, -95}, {360, 60}), "Get 0");
     GameObject* sell = Group("groupSell", root, At(kBottomRight, {-60, 440}, {260, 160}));
@@ -105,18 +102,18 @@ void BuildMuscle(UiMainLobby& hud, Transform* root) {
 void BuildWeightPanel(UiMainLobby& hud, Transform* root) {
     Transform* panel = Group("panelWeight", root, At(kBottomLeft, {30, 580}, {480, 400}))->transform();
     Transform* inUse = Group("frameItemUse", panel, At(kTopLeft, {0, 0}, {230, 150}))->transform();
-    hud.iconItemUse = Display("iconItemUse", inUse, At(kLeft, {5, 0}, {90, 90}), "");
+    hud.iconItemUse = layout::Display("iconItemUse", inUse, At(kLeft, {5, 0}, {90, 90}), "");
     hud.txtNameItemUse = Label("txtNameItemUse", inUse, At(kTopRight, {0, -10}, {130, 50}), "");
     hud.txtNumberMuscleUpUse = Label("txtNumberMuscleUpUse", inUse, At(kBottomRight, {0, 10}, {130, 50}), "");
 
     Transform* next = Group("frameItemBuy", panel, At(kTopRight, {0, 0}, {230, 150}))->transform();
-    hud.iconItemBuy = Display("iconItemBuy", next, At(kLeft, {5, 0}, {90, 90}), "");
+    hud.iconItemBuy = layout::Display("iconItemBuy", next, At(kLeft, {5, 0}, {90, 90}), "");
     hud.txtNameItemBuy = Label("txtNameItemBuy", next, At(kTopRight, {0, -5}, {130, 45}), "");
     hud.txtNumberCoinBuy = Label("txtNumberCoinBuy", next, At(kRight, {0, 0}, {130, 45}), "");
     hud.txtNumberMuscleUp = Label("txtNumberMuscleUp", next, At(kBottomRight, {0, 5}, {130, 45}), "");
 
     Transform* queue = Group("frameItemQueue", panel, At(kRight, {0, -10}, {110, 90}))->transform();
-    hud.iconItemQueue = Display("iconItemQueue", queue, layout::kFullScreen, "");
+    hud.iconItemQueue = layout::Display("iconItemQueue", queue, layout::kFullScreen, "");
 
     GameObject* buy = Group("frameBuy", panel, At(kBottomLeft, {0, 0}, {480, 160}), false);
     hud.btnBuy = Control("btnBuy", buy->transform(), At(kLeft, {0, 0}, {230, 150}), "BUY");
@@ -129,11 +126,11 @@ void BuildWeightPanel(UiMainLobby& hud, Transform* root) {
 void BuildHeight(UiMainLobby& hud, Transform* root) {
     GameObject* height = Group("objHighScore", root, At(kLeft, {230, 150}, {260, 220}));
     hud.objHighScore = height;
-    hud.imgHighScore = Display("imgHighScore", height->transform(), At(kBottomLeft, {0, 0}, {260, 70}), "bg_height");
+    hud.imgHighScore = layout::Display("imgHighScore", height->transform(), At(kBottomLeft, {0, 0}, {260, 70}), "bg_height");
     hud.txtHighScore = Label("txtHighScore", hud.imgHighScore->transform(), layout::kFullScreen, std::string(HeightText::kSlimLabel));
     hud.txtHighScoreRecord = Label("txtHighScoreRecord", hud.imgHighScore->transform(), layout::kFullScreen, "");
     hud.txtHighScoreRecord->gameObject()->SetActive(false);
-    hud.imgHighScoreRecord = Display("imgHighScoreRecord", height->transform(), At(kBottomLeft, {0, 90}, {260, 120}), "bg_record");
+    hud.imgHighScoreRecord = layout::Display("imgHighScoreRecord", height->transform(), At(kBottomLeft, {0, 90}, {260, 120}), "bg_record");
     hud.txtHighScoreRecord1 = Label("txtHighScoreRecord1", hud.imgHighScoreRecord->transform(), layout::kFullScreen, "");
     hud.imgHighScore->gameObject()->AddComponent<UiHighScore>()->isHighScore = true;
     hud.imgHighScoreRecord->gameObject()->AddComponent<UiHighScore>()->isHighScore = false;
@@ -145,8 +142,8 @@ void BuildPlayButtons(UiMainLobby& hud, Transform* root) {
     hud.btnPlay = Control("btnPlay", panel, At(kTop, {0, -150}, {300, 130}), "PLAY", false);
     hud.btnHome = Control("btnHome", panel, At(kTop, {0, -300}, {300, 130}), "HOME", false);
     // The hands show with their buttons.
-    hud.tutHandToPlay = Display("tutHandToPlay", hud.btnBattle->transform(), At(kLeft, {-120, 0}, {110, 110}), "tut_hand", false)->gameObject();
-    hud.objTutHome = Display("objTutHome", hud.btnHome->transform(), At(kLeft, {-120, 0}, {110, 110}), "tut_hand", false)->gameObject();
+    hud.tutHandToPlay = Hidden(layout::Display("tutHandToPlay", hud.btnBattle->transform(), At(kLeft, {-120, 0}, {110, 110}), "tut_hand"))->gameObject();
+    hud.objTutHome = Hidden(layout::Display("objTutHome", hud.btnHome->transform(), At(kLeft, {-120, 0}, {110, 110}), "tut_hand"))->gameObject();
 }
 
 // The tap area over the figure (one lift by hand), the hide and close buttons (the close one with the
@@ -192,7 +189,7 @@ UiMainLobby* BuildLobbyHud(UiController& registry) {
     BuildHeight(*hud, parent);
     BuildPlayButtons(*hud, parent);
     hud->btnUpgrade = Framed("frameUpgrade", "btnUpgrade", parent, At(kTopLeft, {40, -720}, kButton), "UPGRADE", false);
-    hud->objIconNotify = Display("objIconNotify", hud->btnUpgrade->transform(), At(kTopRight, {0, 0}, {40, 40}), "icon_notify", false)
+    hud->objIconNotify = Hidden(layout::Display("objIconNotify", hud->btnUpgrade->transform(), At(kTopRight, {0, 0}, {40, 40}), "icon_notify"))
                              ->gameObject();
     BuildTapAndClose(*hud, parent);
     hud->posSpawn = layout::Element("posSpawn", parent, layout::kFullScreen)->transform();

@@ -32,19 +32,13 @@ constexpr float kSlotRadius = 280;
 constexpr float kBarWidth = 755;
 constexpr float kBarY = -560;
 
-engine::Image* Display(const std::string& name, Transform* parent, const layout::Layout& where, const std::string& sprite) {
-    engine::Image* image = layout::Picture(name, parent, where, sprite);
-    image->raycastTarget = false;
-    return image;
-}
-
 // Slot i, 45 * i degrees clockwise from the top of the wheel.
 RewardLuckyWheel* BuildSlot(int index, Transform* wheel) {
     const float angle = 360.0f / LuckyWheel::NUMBER_PIECE_OF_WHEEL * static_cast<float>(index) * engine::Mathf::Deg2Rad;
     const Vector2 where{kSlotRadius * std::sin(angle), kSlotRadius * std::cos(angle)};
     GameObject* slot = layout::Element("slot" + std::to_string(index), wheel, Centred(where, {160, 200}));
     auto* view = slot->AddComponent<RewardLuckyWheel>();
-    view->iconReward = Display("iconReward", slot->transform(), Centred({0, 30}, {120, 120}), "");
+    view->iconReward = layout::Display("iconReward", slot->transform(), Centred({0, 30}, {120, 120}), "");
     view->txtNumberCoin = layout::Label("txtNumberCoin", slot->transform(), Centred({0, -70}, {160, 60}), "");
     return view;
 }
@@ -52,8 +46,8 @@ RewardLuckyWheel* BuildSlot(int index, Transform* wheel) {
 ItemFreeReward* BuildMilestone(int index, Transform* bar) {
     GameObject* cell = layout::Element("milestone" + std::to_string(index), bar, {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {110, 110}});
     auto* view = cell->AddComponent<ItemFreeReward>();
-    view->imgBg = Display("imgBg", cell->transform(), layout::kFullScreen, "bg_milestone_open");
-    view->icon = Display("icon", cell->transform(), Centred({0, 0}, {90, 90}), "");
+    view->imgBg = layout::Display("imgBg", cell->transform(), layout::kFullScreen, "bg_milestone_open");
+    view->icon = layout::Display("icon", cell->transform(), Centred({0, 0}, {90, 90}), "");
     view->txtNumberSpin = layout::Label("txtNumberSpin", cell->transform(), Centred({0, -80}, {110, 50}), "");
     view->listSprBg = {engine::Sprite{"bg_milestone_reached"}, engine::Sprite{"bg_milestone_open"}};
     view->WidthBar = kBarWidth;
@@ -61,8 +55,8 @@ ItemFreeReward* BuildMilestone(int index, Transform* bar) {
 }
 
 void BuildBar(LuckyWheel& screen, Transform* panel, int milestones) {
-    Transform* bar = Display("bgBar", panel, Centred({0, kBarY}, {kBarWidth, 40}), "bg_bar")->transform();
-    screen.imgBarProcessWatchVideo = Display("imgBarProcessWatchVideo", bar, layout::kFullScreen, "bar_fill");
+    Transform* bar = layout::Display("bgBar", panel, Centred({0, kBarY}, {kBarWidth, 40}), "bg_bar")->transform();
+    screen.imgBarProcessWatchVideo = layout::Display("imgBarProcessWatchVideo", bar, layout::kFullScreen, "bar_fill");
     screen.imgBarProcessWatchVideo->type = engine::ImageType::Filled;
     screen.imgBarProcessWatchVideo->fillMethod = engine::FillMethod::Horizontal;
     for (int i = 0; i < milestones; ++i) screen.listItemFreeSpin.emplace_back(BuildMilestone(i, bar));
@@ -74,7 +68,7 @@ void BuildBar(LuckyWheel& screen, Transform* panel, int milestones) {
 
 void BuildButtons(LuckyWheel& screen, Transform* panel) {
     screen.btnFreeSpin = layout::Control("btnFreeSpin", panel, Centred({-220, -280}, {380, 150}), "BtnGreen", "FREE SPIN");
-    GameObject* clock = Display("objClockFreeSpin", screen.btnFreeSpin->transform(), layout::kFullScreen, "bg_clock")->gameObject();
+    GameObject* clock = layout::Display("objClockFreeSpin", screen.btnFreeSpin->transform(), layout::kFullScreen, "bg_clock")->gameObject();
     screen.objClockFreeSpin = clock;
     screen.txtClockFreeSpin = layout::Label("txtClockFreeSpin", clock->transform(), layout::kFullScreen, "");
     clock->SetActive(false);
@@ -91,10 +85,10 @@ LuckyWheel* BuildLuckyWheel(UiController& registry, Transform* canvas) {
     Transform* panel = layout::Picture("Panel", root->transform(), Centred({0, 0}, {960, 1600}), "BgPopup")->transform();
     layout::Label("txtTitle", panel, Centred({0, 730}, {700, 100}), "LUCKY WHEEL");
     auto* screen = root->AddComponent<LuckyWheel>();
-    Transform* wheel = Display("wheel", panel, Centred(kWheelCentre, {kWheelSize, kWheelSize}), "img_wheel")->transform();
+    Transform* wheel = layout::Display("wheel", panel, Centred(kWheelCentre, {kWheelSize, kWheelSize}), "img_wheel")->transform();
     screen->wheel = wheel;
     for (int i = 0; i < LuckyWheel::NUMBER_PIECE_OF_WHEEL; ++i) screen->listItemRewards.emplace_back(BuildSlot(i, wheel));
-    Display("imgPointer", panel, Centred({kWheelCentre.x, kWheelCentre.y + kWheelSize / 2}, {90, 120}), "img_pointer");
+    layout::Display("imgPointer", panel, Centred({kWheelCentre.x, kWheelCentre.y + kWheelSize / 2}, {90, 120}), "img_pointer");
     BuildButtons(*screen, panel);
     const std::shared_ptr<DataLuckyWheel> table = ContentData::Load<DataLuckyWheel>("lucky_wheel.json");
     BuildBar(*screen, panel, table ? static_cast<int>(table->ListDataReceiveFrees.size()) : 0);
