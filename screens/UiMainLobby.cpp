@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/DataShopSkin.h"
 #include "economy/DataUpgrade.h"
 #include "economy/LuckyWheel.h"
 #include "economy/ShopCharacter.h"
@@ -487,9 +488,13 @@ bool UiMainLobby::GiveGiftItem(PlayerDataManager& data) {
 int UiMainLobby::GetIdSkin() { return DrawGiftId(TypeEquipment::Skin); }
 int UiMainLobby::GetIdHat() { return DrawGiftId(TypeEquipment::Hat); }
 
-// LATER(shop): a cosmetic the player does not own and that is not kept for the wheel, drawn from
-// the shop's catalogue; until it lands no cosmetic is left to give.
-int UiMainLobby::DrawGiftId(TypeEquipment /*kind*/) { return -1; }
+// A cosmetic of the shop's catalogue the player does not own and that is not kept for the wheel.
+int UiMainLobby::DrawGiftId(TypeEquipment kind) {
+    const UiController* ui = GameManager::Screens();
+    const DataShopSkin* catalogue = ui && ui->ShopCharacter ? ui->ShopCharacter->dataShopSkin.get() : nullptr;
+    PlayerDataManager* data = Data();
+    return catalogue && data ? catalogue->DrawGiftId(kind, *data) : -1;
+}
 
 // ---- Buttons ----
 
