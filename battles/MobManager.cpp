@@ -4,6 +4,7 @@
 
 #include "battles/AiMove.h"
 #include "battles/DrawCircle.h"
+#include "battles/MMapGuide.h"
 #include "battles/NpcGacha.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavMesh.h"
@@ -91,6 +92,14 @@ void MobManager::DoneTutBattle() {
     }
     UiSwitch::SetActive(objTutBattle, false);
     UiSwitch::SetActive(UiObjTutBattle, false);
+}
+
+void MobManager::GuideTo(int index, engine::Transform* target) {
+    if (index < 0 || index >= static_cast<int>(mMapGuides.size())) return;
+    MMapGuide* guide = mMapGuides[static_cast<std::size_t>(index)].get();
+    if (!guide) return;
+    guide->posCharacter = target;
+    if (guide->groundGuide) guide->groundGuide->gameObject()->SetActive(target != nullptr);
 }
 
 void MobManager::EndTut() {

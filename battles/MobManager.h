@@ -64,6 +64,8 @@ public:
     // Started by the scene's content: the tutorial walker stands and the guide shows after 1 s.
     void StartTutBattle();
     void DoneTutBattle();
+    // Points ground guide `index` at `target` and shows its line; no target hides the line.
+    void GuideTo(int index, engine::Transform* target);
     // The stand tutorial's end: step 5 stored as done and every stand stops ignoring the player.
     void EndTut();
 

@@ -1,5 +1,7 @@
 #include "screens/TutAction.h"
 
+#include "battles/CharacterMove.h"
+#include "battles/MobManager.h"
 #include "framework/GameManager.h"
 #include "framework/PlayerDataManager.h"
 #include "gameplay/BalloonRacingController.h"
@@ -115,7 +117,12 @@ void TutAction::TutOutDone() {
     if (tutorial) UiSwitch::SetActive(tutorial->objTutHandOut, false);
 }
 
-// LATER(guides): on the map of type Lobby, the bot manager's map guide 0 follows the matching figure.
-void TutAction::SetTutGacha() {}
+// Only on the map of type Lobby: the bot manager's guide 0 leads the matching figure.
+void TutAction::SetTutGacha() {
+    BalloonRacingController* controller = Controller();
+    MobManager* mobs = MobManager::Instance.get();
+    if (!controller || controller->typeMap != TypeMap::Lobby || !mobs || !controller->characterMove) return;
+    mobs->GuideTo(0, controller->characterMove->transform());
+}
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "screens/Tutorial.h"
 
+#include "battles/CharacterMove.h"
+#include "battles/MobManager.h"
 #include "framework/GameManager.h"
 #include "framework/Yielders.h"
 #include "gameplay/BalloonRacingController.h"
@@ -114,8 +116,14 @@ engine::Routine Tutorial::DelayGacha() {
     if (TutAction* pump = Action(kTapToPumpAction)) pump->SetTutGacha();
 }
 
-// LATER(guides): map guide 0 stops following and hides its line, guide 1 follows the matching figure.
+// The ground guide moves from the stand to the gym gate: guide 0 hides, guide 1 leads the matching figure.
 void Tutorial::StartTutLifting() {
+    if (MobManager* mobs = MobManager::Instance.get()) {
+        const BalloonRacingController* controller = BalloonRacingController::Current();
+        const CharacterMove* figure = controller ? controller->characterMove.get() : nullptr;
+        mobs->GuideTo(0, nullptr);
+        mobs->GuideTo(1, figure ? figure->transform() : nullptr);
+    }
     if (txtTut) {
         txtTut->text = "Move to LIFTING gate";
         txtTut->gameObject()->SetActive(true);

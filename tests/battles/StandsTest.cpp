@@ -4,6 +4,7 @@
 // the stand tutorial's end.
 #include <gtest/gtest.h>
 
+#include "battles/MMapGuide.h"
 #include "battles/MobManager.h"
 #include "battles/NpcGacha.h"
 #include "engine/core/GameObject.h"
@@ -210,6 +211,21 @@ TEST_F(StandsTest, TheStandTutorialsEndIsStoredAndFreesTheFigureAndEveryStand) {
     EXPECT_FALSE(other.isTut);
     EXPECT_EQ(Data().GetTutGacha(), 1);
     EXPECT_TRUE(tutorial_step::IsDone(tutorial_step::kFirstMatch));
+}
+
+TEST_F(StandsTest, AGuideLeadsFromItsPlaceToTheFigureAlongTheMeshUntilItsTargetIsTaken) {
+    MMapGuide& guide = *Mobs().mMapGuides.front();
+    Figure().transform()->SetPosition(kAway);
+    Mobs().GuideTo(0, Figure().transform());
+    Frames(1);
+    const std::vector<Vector3>& line = guide.groundGuide->GetPositions();
+    ASSERT_TRUE(guide.havePath);
+    ASSERT_GE(line.size(), 2u);
+    EXPECT_NEAR(line.front().x, Stand().transform()->position().x, 0.01f) << "guide 0 stands at the pet stand";
+    EXPECT_NEAR(line.back().z, kAway.z, 0.01f);
+    EXPECT_TRUE(guide.groundGuide->gameObject()->activeSelf());
+    Mobs().GuideTo(0, nullptr);
+    EXPECT_FALSE(guide.groundGuide->gameObject()->activeSelf());
 }
 
 }  // namespace
