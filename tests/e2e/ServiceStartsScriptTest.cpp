@@ -1,6 +1,6 @@
 // What each start of `gymgame run` on one save folder does with the services left by the last:
-// the reminder moves instead of piling up, and a game killed while the consent popup is up asks
-// again at its next start.
+// the reminder moves instead of piling up, one already shown is followed by a new one, and a
+// game killed while the consent popup is up asks again at its next start.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,6 +47,30 @@ dump notifications
     const engine::Json list = e2e::LastDump(second.out)["list"];
     ASSERT_EQ(list.size(), 1u) << second.out;
     EXPECT_EQ(list[0]["id"], id) << "the same reminder, moved to a day after this start";
+}
+
+TEST_F(ServiceStartsScriptTest, AReminderShownBeforeTheNextStartIsFollowedByANewOne) {
+    const e2e::RunResult first = Run(R"(frames 1
+tap btnAgree
+wait 7
+dump notifications
+)");
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    const engine::Json id = e2e::LastDump(first.out)["list"][0]["id"];
+    ASSERT_TRUE(id.is_number_integer()) << first.out;
+
+    const e2e::RunResult later = Run(R"(clock advance 90000
+wait 7
+expect notifications.pending == 1
+expect notifications.list.0.status == scheduled
+expect notifications.list.0.dueIn > 86000
+expect prefs.identifierOpenApp != )" + id.dump() + R"(
+dump notifications
+)");
+    ASSERT_EQ(later.exitCode, 0) << later.out << later.err;
+    const engine::Json list = e2e::LastDump(later.out)["list"];
+    ASSERT_EQ(list.size(), 1u) << "the one shown is cleared\n" << later.out;
+    EXPECT_NE(list[0]["id"], id);
 }
 
 TEST_F(ServiceStartsScriptTest, AGameKilledDuringTheConsentPopupAsksAgainAtItsNextStart) {
