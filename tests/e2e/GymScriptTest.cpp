@@ -21,8 +21,10 @@ std::string Lifts(int count) {
 TEST(GymScriptTest, LiftSellBuyQuitAndTheNextRunFindsItSaved) {
     if (!std::getenv("GYMGAME_BIN")) GTEST_SKIP() << "GYMGAME_BIN is not set (run through ctest)";
     const e2e::TempFolder folder("gym");
-    // The weight panel shows once the tutorial is done.
+    // A player at the tutorial's buy step: the weight panel shows, and the gym's offers and
+    // bubbles wait for the tutorial, so none covers the lift button; the step's own button buys.
     const e2e::RunResult first = e2e::RunGymgame("preset tutorial-done\n"
+                                                 "pref delete IdTutLifting2\n"
                                                  "frames 2\n"
                                                  "tap btnAgree\n"
                                                  "wait 8\n"
@@ -42,7 +44,7 @@ TEST(GymScriptTest, LiftSellBuyQuitAndTheNextRunFindsItSaved) {
                                                      "expect player.height.label ~ 5.38ft\n"
                                                      "wait 1\n"
                                                      "expect player.scale == 1\n"
-                                                     "tap btnBuy\n"
+                                                     "tap btnTutBuy\n"
                                                      "expect player.weights.best == 1\n"
                                                      "expect player.weights.inHand == 1\n"
                                                      "expect player.weights.gainPerLift == 2\n" +
