@@ -61,6 +61,9 @@ MMapGuide* BuildGuide(const char* name, Transform* parent, const Vector3& at) {
 
 }  // namespace
 
+// Every stand starts with isTut off: only the stand tutorial's end would clear a scene's flag.
+// LATER(tutorial): the stand tutorial's start (the bot manager's isTutGacha on while "TutGacha" is
+// not stored).
 void BuildWorldStands(const PlayScene& scene) {
     MobManager* mobs = scene.controller ? scene.controller->mobManager.get() : nullptr;
     if (!mobs) return;
