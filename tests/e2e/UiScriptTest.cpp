@@ -260,7 +260,7 @@ TEST(UiScript, TheMasterCanvasThroughTheProgram) {
                                                "expect screens.UiWin.isShow == false\n"
                                                "expect screens.LuckyWheel.active == false\n"
                                                "expect buttons.btnSetting.interactable == true\n"
-                                               "tap btnBG\n",  // every stand-in popup is closed
+                                               "tap btnFreeSpin\n",  // the wheel is closed
                                                data.path());
     const std::string& output = run.out;
     const std::string& errors = run.err;
@@ -270,7 +270,7 @@ TEST(UiScript, TheMasterCanvasThroughTheProgram) {
     EXPECT_THAT(output, HasSubstr("== PopupGDPR\n"));
     EXPECT_THAT(output.substr(output.find("== UiTop")), Not(HasSubstr("PopupGDPR")));
     EXPECT_THAT(errors, Not(HasSubstr("expect failed")));
-    EXPECT_THAT(errors, HasSubstr("line 17: tap btnBG: 'btnBG' is hidden"));
+    EXPECT_THAT(errors, HasSubstr("line 17: tap btnFreeSpin: 'btnFreeSpin' is hidden"));
 }
 
 }  // namespace
