@@ -1,5 +1,6 @@
 // The battle map seating the stored list: every contestant's powers, limit, name, slot and scale,
 // and the lists that seat fewer than "NumberAi" says or nothing at all.
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,7 +8,9 @@
 #include "battles/AiPlayer.h"
 #include "battles/Matching.h"
 #include "battles/PumpBalloon.h"
+#include "economy/DataGacha.h"
 #include "engine/core/GameObject.h"
+#include "framework/GameManager.h"
 #include "gameplay/Player.h"
 #include "screens/UiMainLobby.h"
 #include "tests/battles/BattleFixture.h"
@@ -40,6 +43,9 @@ protected:
         return -1;
     }
     static void SeatAgain() { Matching::SetOpponent(Data(), *Controller()); }
+    static float PowerBonus(TypeEquipment kind, int id) {
+        return std::nearbyint(GameManager::Instance->DataGacha->GetParamItem(kind, id, TypeOption::POWER) / 10000.0f);
+    }
 };
 
 TEST_F(SeatingTest, AMatchingsListSeatsEveryContestantWithItsRecord) {
@@ -62,7 +68,9 @@ TEST_F(SeatingTest, AMatchingsListSeatsEveryContestantWithItsRecord) {
         EXPECT_EQ(pump.txtPowers.front()->text, "CP:" + record.powerSizeText);
         EXPECT_FLOAT_EQ(pump.sizeUp, record.powerAir * 10);
         EXPECT_FLOAT_EQ(pump.maxSizeBalloon, record.sizeMaxBalloon);
-        EXPECT_FLOAT_EQ(pump.powerSize, record.powerSize) << "no pet or wing bonus without a catalogue";
+        EXPECT_FLOAT_EQ(pump.powerSize, PowerBonus(TypeEquipment::Pet, record.PetId) +
+                                            PowerBonus(TypeEquipment::Wing, record.WingId) + record.powerSize)
+            << "the pet's and wing's catalogue power, in whole strokes";
         EXPECT_EQ(bot.GetIdModel(), record.idModel);
         EXPECT_EQ(bot.PetId, record.PetId);
         EXPECT_EQ(bot.idWing, record.WingId);
