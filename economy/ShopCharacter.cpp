@@ -14,11 +14,14 @@
 #include "gameplay/Player.h"
 #include "gameplay/RotationJoystick.h"
 #include "gameplay/SkinChanger.h"
+#include "screens/Tutorial.h"
 #include "screens/UiMainLobby.h"
 #include "screens/UiSwitch.h"
 
 namespace game {
 namespace {
+
+constexpr float kUpgradeHintAfterShop = 0.5f;
 
 constexpr std::array kPreviewKinds{TypeEquipment::Skin, TypeEquipment::Hat, TypeEquipment::Mask, TypeEquipment::Pet};
 
@@ -66,13 +69,20 @@ void ShopCharacter::BindButtons() {
 }
 
 void ShopCharacter::Show(bool isShown, bool isHideMain) {
+    const bool wasShown = IsShow();
     UICanvas::Show(isShown, isHideMain);
     if (isShown) {
         ActiveContentTab(0);
         DressPreview();
     }
-    // LATER(tutorial): while step 4 is open, Tutorial.StartTutUpgrade(false, 1) on showing and
-    // Tutorial.StartTutUpgrade(true, 0.5) on hiding.
+    // The gym's upgrade hint waits behind the shop and comes back after it (nothing once step 4 is
+    // recorded).
+    Tutorial* tutorial = Tutorial::Current();
+    if (!tutorial) return;
+    if (isShown)
+        tutorial->StopTutUpgrade();
+    else if (wasShown)
+        tutorial->StartTutUpgrade(true, kUpgradeHintAfterShop);
 }
 
 void ShopCharacter::OnBackPressed() {
