@@ -15,6 +15,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "gameplay/BalloonRacingController.h"
+#include "gameplay/UiLookAtCamera.h"
 
 namespace game {
 namespace {
@@ -40,12 +41,14 @@ engine::SkinnedMeshRenderer* Body(Transform* figure, int model) {
     return body;
 }
 
-// The labels' canvas above a figure, hidden until a CP is shown: canvas / label holder / label.
+// The labels' canvas above a figure, hidden until a CP is shown, facing the way the camera looks:
+// canvas / label holder / label.
 engine::Text* LabelOver(Transform* figure, const char* name) {
     Transform* canvas = figure->Find("objCanvas");
     if (!canvas) {
         canvas = GameObject::Create("objCanvas", figure)->transform();
         canvas->SetLocalPosition(kLabels);
+        canvas->gameObject()->AddComponent<UiLookAtCamera>();
         canvas->gameObject()->SetActive(false);
     }
     Transform* holder = GameObject::Create(fmt::format("{}Holder", name), canvas)->transform();
