@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -14,15 +15,16 @@
 
 namespace {
 
+// Beside this file, as the build lists the scripts.
 std::string ScriptText(const std::string& name) {
-    std::ifstream file(std::string(std::getenv("GYMGAME_TESTS")) + "/e2e/scripts/" + name);
+    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "scripts" / name);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
 }
 
 TEST(GachaScriptTest, RolledAndLevelledItemsAreEquippedAndWornInTheNextRun) {
-    if (!std::getenv("GYMGAME_BIN") || !std::getenv("GYMGAME_TESTS")) GTEST_SKIP() << "run through ctest";
+    if (!std::getenv("GYMGAME_BIN")) GTEST_SKIP() << "GYMGAME_BIN is not set (run through ctest)";
     const e2e::TempFolder folder("gacha");
     const e2e::RunResult first = e2e::RunGymgame(ScriptText("gacha_collection.gym") + "dump gacha.equipped\nquit\n", folder.path());
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
