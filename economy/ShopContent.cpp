@@ -1,7 +1,5 @@
 #include "economy/ShopContent.h"
 
-#include <fmt/format.h>
-
 #include "economy/ItemSkinShop.h"
 #include "economy/ShopCharacter.h"
 #include "gameplay/SkinChanger.h"
@@ -31,27 +29,14 @@ void ShopContent::InitContent(const std::vector<DataShop>& list, bool resetPosit
 }
 
 void ShopContent::AddPages(int count) {
-    for (int page = static_cast<int>(pages.size()); page < count; ++page) {
-        engine::GameObject* made = engine::Object::Instantiate(pageTemplate, rectTransParent ? rectTransParent->transform() : nullptr);
-        if (!made) return;
-        made->name = fmt::format("Page_{}", page + 1);
-        pages.emplace_back(made);
-    }
+    Cells().AddPages(pages, count, pageTemplate, rectTransParent ? rectTransParent->transform() : nullptr);
 }
 
 void ShopContent::AddCell(int index) {
-    const auto page = static_cast<std::size_t>(index / pageSize);
-    engine::GameObject* holder = page < pages.size() ? pages[page].get() : nullptr;
-    engine::Transform* grid = holder && holder->transform()->childCount() > 0 ? holder->transform()->GetChild(0) : nullptr;
-    engine::GameObject* made = engine::Object::Instantiate(itemTemplate, grid);
+    engine::GameObject* made = Cells().AddCell(pages, index, itemTemplate);
     ItemSkinShop* cell = made ? made->GetComponent<ItemSkinShop>() : nullptr;
     if (!cell) return;
-    made->name = fmt::format("Item_{}", index);
     made->transform()->SetLocalScale(engine::Vector3::one());
-    const int slot = index % pageSize, rows = (pageSize + columns - 1) / columns;
-    const engine::Vector2 place{(static_cast<float>(slot % columns) - (columns - 1) / 2.0f) * cellStep.x,
-                                (static_cast<float>(slot / columns) - (rows - 1) / 2.0f) * cellStep.y};
-    if (auto* rect = made->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(place);
     const engine::Ref<ItemSkinShop> bound(cell);
     if (cell->btnView) cell->btnView->onClick.AddListener([bound] {
         if (ItemSkinShop* target = bound.get()) target->OnClickBtnView();

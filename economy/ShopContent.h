@@ -9,6 +9,7 @@
 #include "engine/ui/PagedScrollView.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GameTypes.h"
+#include "screens/PagedCells.h"
 
 namespace game {
 
@@ -49,6 +50,7 @@ public:
     void OnEnable() override;
 
 private:
+    PagedCells Cells() const { return {pageSize, columns, cellStep}; }
     void AddPages(int count);
     void AddCell(int index);
 
