@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,15 +13,16 @@
 
 namespace {
 
+// Beside this file, as the build lists the scripts.
 std::string ShopScript() {
-    std::ifstream file(std::string(std::getenv("GYMGAME_TESTS")) + "/e2e/scripts/shop_cosmetics_weights.gym");
+    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "scripts" / "shop_cosmetics_weights.gym");
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
 }
 
 TEST(ShopScriptTest, WhatTheShopSoldIsOwnedAndEquippedInTheNextRun) {
-    if (!std::getenv("GYMGAME_BIN") || !std::getenv("GYMGAME_TESTS")) GTEST_SKIP() << "run through ctest";
+    if (!std::getenv("GYMGAME_BIN")) GTEST_SKIP() << "GYMGAME_BIN is not set (run through ctest)";
     const e2e::TempFolder folder("shop");
     const e2e::RunResult first = e2e::RunGymgame(ShopScript() + "quit\n", folder.path());
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
