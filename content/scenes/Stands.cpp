@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "framework/PlayerDataManager.h"
 #include "gameplay/BalloonRacingController.h"
 
 namespace game {
@@ -62,11 +63,13 @@ MMapGuide* BuildGuide(const char* name, Transform* parent, const Vector3& at) {
 }  // namespace
 
 // Every stand starts with isTut off: only the stand tutorial's end would clear a scene's flag.
-// LATER(tutorial): the stand tutorial's start (the bot manager's isTutGacha on while "TutGacha" is
-// not stored).
+// The stand tutorial runs until its end is stored, so a player who left before the first claim
+// meets it again.
 void BuildWorldStands(const PlayScene& scene) {
     MobManager* mobs = scene.controller ? scene.controller->mobManager.get() : nullptr;
     if (!mobs) return;
+    PlayerDataManager* store = PlayerDataManager::Instance;
+    mobs->isTutGacha = store && store->GetTutGacha() == 0;
     Transform* stands = GameObject::Create("Stands")->transform();
     for (const Stand& stand : kStands) mobs->npcGachas.emplace_back(BuildStand(stands, stand));
     Transform* guides = GameObject::Create("Guides")->transform();

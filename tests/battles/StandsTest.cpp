@@ -11,6 +11,7 @@
 #include "engine/input/Joystick.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/PlayerDataManager.h"
 #include "gameplay/PlayerController.h"
 #include "screens/TutorialStep.h"
 #include "screens/UiMainLobby.h"
@@ -26,6 +27,7 @@ class StandsTest : public BattleTest {
 protected:
     void SetUp() override {
         Boot();
+        PlayerDataManager::Instance->SetTutGacha(1);  // the stand tutorial is over: the stands offer
         SwitchTo(&GameManager::LoadSceneAll, TypeMap::MapAll);
         Frames(1);
         Mode().isInGame = false;  // the world's own offers and bubbles stay away: only the stands offer
@@ -60,6 +62,20 @@ protected:
     // The world's popup closed by the player.
     void CloseLuck() { Mode().isShowPopup = false; }
 };
+
+// The stand tutorial runs in every open world loaded before its end is stored.
+TEST_F(BattleTest, TheStandTutorialRunsUntilItsEndIsStored) {
+    Boot();
+    SwitchTo(&GameManager::LoadSceneAll, TypeMap::MapAll);
+    EXPECT_TRUE(MobManager::Instance->isTutGacha);
+    SwitchTo(&GameManager::LoadSceneLifting, TypeMap::Lifting);
+    SwitchTo(&GameManager::LoadSceneAll, TypeMap::MapAll);
+    EXPECT_TRUE(MobManager::Instance->isTutGacha) << "a world left before the first claim";
+    PlayerDataManager::Instance->SetTutGacha(1);
+    SwitchTo(&GameManager::LoadSceneLifting, TypeMap::Lifting);
+    SwitchTo(&GameManager::LoadSceneAll, TypeMap::MapAll);
+    EXPECT_FALSE(MobManager::Instance->isTutGacha);
+}
 
 TEST_F(StandsTest, StandingInTheZoneOpensThePopupAndOffersDoubledLuckEvery40Seconds) {
     Enter(Stand());
