@@ -53,15 +53,8 @@ constexpr const char* kPageTemplate = "UI/Gacha/Page";
 const std::array<Sprite, 3> kTierBackgrounds{Sprite{"BgGachaNormal"}, Sprite{"BgGachaMedium"}, Sprite{"BgGachaVip"}};
 const std::array<Sprite, 2> kStarSprites{Sprite{"StarEmpty", {60, 60}}, Sprite{"StarFull", {60, 60}}};
 
-// A picture that takes no taps.
-engine::Image* Decoration(const std::string& name, Transform* parent, const layout::Layout& place, const std::string& sprite) {
-    engine::Image* image = layout::Picture(name, parent, place, sprite);
-    image->raycastTarget = false;
-    return image;
-}
-
 engine::Image* Bar(const std::string& name, Transform* parent, const layout::Layout& place) {
-    engine::Image* bar = Decoration(name, parent, place, "BarCopies");
+    engine::Image* bar = layout::Display(name, parent, place, "BarCopies");
     bar->type = engine::ImageType::Filled;
     bar->fillMethod = engine::FillMethod::Horizontal;
     bar->SetFillAmount(0);
@@ -72,7 +65,7 @@ std::vector<engine::Ref<engine::Image>> StarRow(Transform* parent, float width) 
     std::vector<engine::Ref<engine::Image>> stars;
     const float step = width / kStars;
     for (int i = 0; i < kStars; ++i) {
-        stars.emplace_back(Decoration(fmt::format("star{}", i), parent,
+        stars.emplace_back(layout::Display(fmt::format("star{}", i), parent,
                                       Centred({(static_cast<float>(i) - 2) * step, 0}, {step, step}), "StarEmpty"));
     }
     return stars;
@@ -95,7 +88,7 @@ void BuildPopup(UiController& registry, Transform* canvas) {
     popup->txtRare = OddsRow("rowRare", "RARE", panel, 100);
     popup->txtCommon = OddsRow("rowCommon", "COMMON", panel, 20);
     popup->btnGem = layout::Control("btnGem", panel, Centred({-190, -130}, {320, 130}), "BtnGem", "");
-    Decoration("iconGem", popup->btnGem->transform(), Centred({-90, 0}, {70, 70}), "IconGem");
+    layout::Display("iconGem", popup->btnGem->transform(), Centred({-90, 0}, {70, 70}), "IconGem");
     popup->txtGem = layout::Label("txtGem", popup->btnGem->transform(), Centred({40, 0}, {180, 100}), "");
     popup->sprites = {Sprite{"BtnGemGrey"}, Sprite{"BtnGem"}};
     popup->btnVideo = layout::Control("btnVideo", panel, Centred({190, -130}, {320, 130}), "BtnAds", "ROLL");
@@ -115,14 +108,14 @@ void BuildReel(UiGachapon& roll, Transform* screen) {
     roll.reel = engine::RectTransform::Of(*reel);
     roll.slotStep = kSlotStep;
     for (int i = 0; i < kReelSlots; ++i) {
-        engine::Image* holder = Decoration(fmt::format("Slot_{}", i), reel->transform(),
+        engine::Image* holder = layout::Display(fmt::format("Slot_{}", i), reel->transform(),
                                            Centred({kSlotStep * static_cast<float>(i), 0}, {180, 200}), "BgGachaNormal");
-        engine::Image* glow = Decoration("imgHighlight", holder->transform(), layout::kFullScreen, "SlotHighlight");
+        engine::Image* glow = layout::Display("imgHighlight", holder->transform(), layout::kFullScreen, "SlotHighlight");
         glow->type = engine::ImageType::Filled;
         glow->SetFillAmount(0);
         auto* slot = holder->gameObject()->AddComponent<GachaItemMono>();
         slot->image = glow;
-        engine::Image* icon = Decoration("icon", holder->transform(), Centred({0, 0}, {150, 150}), "");
+        engine::Image* icon = layout::Display("icon", holder->transform(), Centred({0, 0}, {150, 150}), "");
         roll.listHolder.emplace_back(holder);
         roll.listImage.emplace_back(icon);
         roll.gachaItemMonos.emplace_back(slot);
@@ -179,17 +172,17 @@ GameObject* BuildCell(TypeEquipment kind) {
     cell->spriteBgs = kTierBackgrounds;
     cell->btnEvent[ItemShopGacha::kSelect] = layout::Control("btnSelect", root->transform(), layout::kFullScreen, "", "");
     cell->btnEvent[ItemShopGacha::kSelect]->GetComponent<engine::Image>()->color = engine::Color::clear();
-    cell->bgUpgrade = Decoration("bgUpgrade", root->transform(), Centred({0, 110}, {250, 60}), "BgUpgradeNormal");
+    cell->bgUpgrade = layout::Display("bgUpgrade", root->transform(), Centred({0, 110}, {250, 60}), "BgUpgradeNormal");
     cell->spriteBgUpgrades = {Sprite{"BgUpgradeNormal"}, Sprite{"BgUpgradeMedium"}, Sprite{"BgUpgradeVip"}};
-    cell->icon = Decoration("icon", root->transform(), Centred({0, 20}, {160, 160}), "");
+    cell->icon = layout::Display("icon", root->transform(), Centred({0, 20}, {160, 160}), "");
     cell->imgNumber = Bar("imgNumber", root->transform(), Centred({0, -80}, {220, 36}));
     cell->txtNumber = layout::Label("txtNumber", root->transform(), Centred({0, -80}, {200, 36}), "");
     cell->objStars = layout::Element("objStars", root->transform(), Centred({0, 110}, {230, 46}));
     cell->iconStars = StarRow(cell->objStars->transform(), 230);
     cell->spriteStars = kStarSprites;
-    cell->objUpgrade = Decoration("objUpgrade", root->transform(), Centred({110, 40}, {50, 50}), "IconArrowUp")->gameObject();
-    cell->objMaxlv = Decoration("objMaxlv", root->transform(), Centred({0, 60}, {140, 50}), "BadgeMax")->gameObject();
-    cell->objLock = Decoration("objLock", root->transform(), layout::kFullScreen, "VeilLock")->gameObject();
+    cell->objUpgrade = layout::Display("objUpgrade", root->transform(), Centred({110, 40}, {50, 50}), "IconArrowUp")->gameObject();
+    cell->objMaxlv = layout::Display("objMaxlv", root->transform(), Centred({0, 60}, {140, 50}), "BadgeMax")->gameObject();
+    cell->objLock = layout::Display("objLock", root->transform(), layout::kFullScreen, "VeilLock")->gameObject();
     cell->btnEvent[ItemShopGacha::kEquip] = layout::Control("btnEquip", root->transform(), Centred({0, -125}, {200, 60}), "BtnEquip", "EQUIP");
     cell->btnEvent[ItemShopGacha::kUnequip] =
         layout::Control("btnUnequip", root->transform(), Centred({0, -125}, {200, 60}), "BtnUnequip", "UNEQUIP");
@@ -270,7 +263,7 @@ void BuildTurntable(ShopGachaCharacter& screen, Transform* panel) {
     const std::vector<ItemGacha> none;
     screen.previewShops = {BuildStage("stagePet", gacha ? gacha->itemGachaPets : none, turntable, screen.objPets),
                            BuildStage("stageWing", gacha ? gacha->itemGachaWings : none, turntable, screen.objWings)};
-    screen.objShadow = Decoration("objShadow", turntable, Centred({0, -180}, {300, 60}), "Shadow")->gameObject();
+    screen.objShadow = layout::Display("objShadow", turntable, Centred({0, -180}, {300, 60}), "Shadow")->gameObject();
     screen.objShadow->SetActive(false);
 }
 
