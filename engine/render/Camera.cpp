@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <vector>
 
-#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -10,9 +10,24 @@
 
 namespace engine {
 
+namespace {
+// The cameras awoken and not destroyed, in the order they woke: the screen asks for the main
+// camera many times a frame, and searching every object for it cost most of an idle frame.
+std::vector<Camera*>& Awoken() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+void Camera::Awake() { Awoken().push_back(this); }
+void Camera::OnDestroy() { std::erase(Awoken(), this); }
+
 Camera* Camera::main() {
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->gameObject()->CompareTag("MainCamera")) return camera;
+    for (Camera* camera : Awoken()) {
+        GameObject* object = camera->gameObject();
+        if (camera->IsDestroyPending() || object->IsDestroyPending() || !object->activeInHierarchy()) continue;
+        if (camera->enabled() && object->CompareTag("MainCamera")) return camera;
+    }
     return nullptr;
 }
 

@@ -20,6 +20,9 @@ public:
     int pixelHeight() const;
     float aspect() const;
 
+    void Awake() override;
+    void OnDestroy() override;
+
     // Screen x and y in pixels; z the distance in front of the camera (negative behind it).
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     // The ray from the near plane through a screen point.
