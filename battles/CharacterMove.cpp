@@ -143,9 +143,8 @@ void CharacterMove::CreateItemSkin(TypeEquipment type, int id) {
         ChangePet(id);
         return;
     }
-    if (engine::GameObject* worn = itemSkin.get()) engine::Object::Destroy(worn);
-    const DataGacha* gacha = GameManager::Instance ? GameManager::Instance->DataGacha.get() : nullptr;
-    itemSkin = gacha && id != -1 ? gacha->CreateWingModel(id, posItemWing.get()) : nullptr;
+    DataGacha::WearWing(GameManager::Instance ? GameManager::Instance->DataGacha.get() : nullptr, itemSkin,
+                        posItemWing.get(), id);
     WingId = id;
 }
 

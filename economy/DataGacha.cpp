@@ -106,6 +106,11 @@ float DataGacha::GetParamItem(TypeEquipment kind, int id, TypeOption option) con
     return 0;
 }
 
+void DataGacha::WearWing(const DataGacha* gacha, engine::Ref<engine::GameObject>& worn, engine::Transform* anchor, int id) {
+    if (engine::GameObject* old = worn.get()) engine::Object::Destroy(old);
+    worn = gacha && id != -1 ? gacha->CreateWingModel(id, anchor) : nullptr;
+}
+
 engine::GameObject* DataGacha::CreateWingModel(int id, engine::Transform* anchor) const {
     const ItemGacha* wing = GetItemIndex(TypeEquipment::Wing, id);
     const engine::Prefab* prefab = wing ? engine::Resources::Load(wing->obj) : nullptr;

@@ -5,6 +5,7 @@
 
 #include "economy/ItemGacha.h"
 #include "economy/OptionParam.h"
+#include "engine/core/Ref.h"
 #include "engine/json/Json.h"
 #include "framework/GameTypes.h"
 
@@ -61,6 +62,9 @@ public:
     // A copy of wing `id`'s model under `anchor`, at its origin with no turn and scale one; none
     // (logged) for an id outside the wing list, a template not registered or no anchor.
     engine::GameObject* CreateWingModel(int id, engine::Transform* anchor) const;
+    // Takes the worn wing model off and puts wing `id` on at `anchor` in its place: nothing for -1
+    // or without a catalogue. Every figure that wears a wing changes it through this.
+    static void WearWing(const DataGacha* gacha, engine::Ref<engine::GameObject>& worn, engine::Transform* anchor, int id);
 
     // One tier draw, with the VIP stand's bounds when isVip.
     static TypeGacha DrawTier(bool isVip);

@@ -185,8 +185,7 @@ void Human::ChangeItemWing(int id, bool isRandom) {
     const bool known = gacha && gacha->GetItemIndex(TypeEquipment::Wing, id);
     if (id != -1 && !known) engine::Debug::LogError(fmt::format("{} has invalid wing id {}", gameObject()->name, id));
     idWing = known ? id : -1;
-    if (engine::GameObject* worn = itemWing.get()) engine::Object::Destroy(worn);
-    itemWing = known ? gacha->CreateWingModel(id, posCreateWing.get()) : nullptr;
+    DataGacha::WearWing(gacha, itemWing, posCreateWing.get(), idWing);
 }
 
 void Human::ChangeSkin(const engine::Texture& skin) {
