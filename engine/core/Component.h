@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/ComponentCast.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -61,6 +62,7 @@ public:
     virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
 
 private:
+    friend class FrameHookLists;
     friend class GameObject;
     friend class Runtime;
     GameObject* owner = nullptr;
@@ -70,6 +72,7 @@ private:
     bool started = false;
     bool startQueued = false;
     bool enableSent = false;  // OnEnable has run, and no OnDisable since
+    std::uint8_t frameHooks = kAllFrameHooks;  // those of its class's own, set when it joins its object
 };
 
 }  // namespace engine

@@ -86,7 +86,9 @@ namespace engine {
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
-    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    static_cast<Component&>(*component).frameHooks = FrameHooksOf<T>();
+    return static_cast<T*>(Attach(std::move(component)));
 }
 
 template <class T>

@@ -100,10 +100,10 @@ void Runtime::Step(double realDeltaSeconds) {
     ForEachModule([&](RuntimeModule& module) { module.OnFrameStart(); });
     RunStarts();
     RunFixedSteps();
-    ForEachComponent([](Component& c) { c.Update(); });
+    ForEachComponent(FrameHook::Update, [](Component& c) { c.Update(); });
     ResumeRoutines(false);
     ForEachModule([&](RuntimeModule& module) { module.OnAfterRoutines(); });
-    ForEachComponent([](Component& c) { c.LateUpdate(); });
+    ForEachComponent(FrameHook::LateUpdate, [](Component& c) { c.LateUpdate(); });
     ForEachModule([&](RuntimeModule& module) { module.OnAfterLateUpdate(); });
     clock.endOfFramePass++;
     ResumeRoutines(true);
@@ -132,24 +132,24 @@ void Runtime::RunStarts() {
     startQueue.clear();
 }
 
-void Runtime::ForEachComponent(void (*call)(Component&)) {
-    const std::size_t sceneCount = sceneList.size();
-    for (std::size_t s = 0; s < sceneCount && s < sceneList.size(); ++s) {
-        Scene& scene = *sceneList[s];
-        const std::size_t objectCount = scene.objects.size();
-        for (std::size_t o = 0; o < objectCount && o < scene.objects.size(); ++o) {
-            GameObject* object = scene.objects[o].get();
-            if (!object || object->IsDestroyPending() || !object->activeInHierarchy()) continue;
-            const std::size_t componentCount = object->componentList.size();
-            for (std::size_t c = 0; c < componentCount; ++c) {
-                object = scene.objects[o].get();  // a hook may have destroyed it
-                if (!object || c >= object->componentList.size() || !object->activeInHierarchy()) break;
-                Component* component = object->componentList[c].get();
-                if (!component || !component->started || !component->isEnabled || component->IsDestroyPending()) continue;
-                Guard("a frame update", [&] { call(*component); });
-            }
+void Runtime::ForEachComponent(FrameHook hook, void (*call)(Component&)) {
+    const std::vector<FrameHookLists::Entry>& list = hookLists.Of(hook, structureChangeCount);
+    ++hookPasses;
+    const GameObject* current = nullptr;  // the object whose turn it is
+    bool currentLive = false;             // it was not being destroyed as its turn began
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const FrameHookLists::Entry entry = list[i];
+        if (!entry.component) continue;  // freed by a hook earlier in the pass
+        if (entry.object != current) {
+            current = entry.object;
+            currentLive = !current->IsDestroyPending();
         }
+        Component* component = entry.component;
+        if (!currentLive || !current->activeInHierarchy()) continue;
+        if (!component->started || !component->isEnabled || component->IsDestroyPending()) continue;
+        Guard("a frame update", [&] { call(*component); });
     }
+    --hookPasses;
 }
 
 void Runtime::RunFixedSteps() {
@@ -159,7 +159,7 @@ void Runtime::RunFixedSteps() {
         clock.fixedAccumulator -= step;
         clock.fixedTime += step;
         clock.inFixedStep = true;
-        ForEachComponent([](Component& c) { c.FixedUpdate(); });
+        ForEachComponent(FrameHook::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
         ForEachModule([&](RuntimeModule& module) { module.OnAfterFixedStep(); });
         clock.inFixedStep = false;
     }
@@ -229,6 +229,7 @@ GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
     transform->owner = object;
     transform->classId = ComponentCast::ClassId(typeid(Transform));
     transform->awoken = true;
+    transform->frameHooks = FrameHooksOf<Transform>();
     object->transformComponent = transform.get();
     object->componentList.push_back(std::move(transform));
     Adopt(*scene, std::move(created));
@@ -238,13 +239,13 @@ GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
 }
 
 void Runtime::Adopt(Scene& scene, std::unique_ptr<GameObject> object) {
-    TreeChanged();
+    StructureChanged();
     object->ownerScene = &scene;
     scene.objects.push_back(std::move(object));
 }
 
 void Runtime::OnComponentAdded(Component& component) {
-    TreeChanged();
+    StructureChanged();
     GameObject& object = *component.owner;
     if (buildDepth > 0) {
         pendingAwake.emplace_back(&object);  // awoken, in order, when the scope ends
@@ -369,7 +370,7 @@ void Runtime::DestroyNow(Object& object) {
 }
 
 void Runtime::DestroyObjectNow(GameObject& object) {
-    TreeChanged();
+    StructureChanged();
     std::vector<Ref<GameObject>> subtree;
     ForSubtree(object, [&](GameObject& o) {
         o.destroyPending = true;
@@ -397,6 +398,7 @@ void Runtime::DestroyObjectNow(GameObject& object) {
         if (!o) continue;
         auto& objects = o->ownerScene->objects;
         auto slot = std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == o; });
+        if (hookPasses > 0) hookLists.Forget(*o);
         if (slot != objects.end()) slot->reset();
         scenesDirty = true;
     }
@@ -405,12 +407,13 @@ void Runtime::DestroyObjectNow(GameObject& object) {
 void Runtime::DestroyComponentNow(Component& component) {
     Ref<GameObject> owner = component.owner;  // a hook may destroy it, or the component, at once
     Ref<Component> alive = &component;
-    TreeChanged();
+    StructureChanged();
     component.destroyPending = true;
     StopRoutinesOf(component);
     SendDisable(component);
     if (alive && component.awoken) Guard("OnDestroy", [&] { component.OnDestroy(); });
     if (!owner || !alive) return;
+    if (hookPasses > 0) hookLists.Forget(component);
     for (auto& slot : owner->componentList)
         if (slot.get() == &component) slot.reset();
     scenesDirty = true;
@@ -497,7 +500,7 @@ void Runtime::LoadNow(const PendingLoad& load) {
 }
 
 void Runtime::UnloadNow(Scene& scene) {
-    TreeChanged();
+    StructureChanged();
     scene.unloading = true;
     ForEachModule([&](RuntimeModule& module) { module.OnSceneUnloading(scene); });
     for (std::size_t o = 0; o < scene.objects.size(); ++o) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RuntimeModule.h"
@@ -56,6 +57,10 @@ public:
     // destroyed, components added, enabled, disabled or destroyed, scenes loaded or unloaded.
     // Whoever saw the same count may keep what it worked out from the trees.
     std::uint64_t treeChanges() const { return treeChangeCount; }
+    // Counts the changes to which objects and components the scenes hold, and in what order:
+    // objects made, moved between scenes or freed, components added or freed. Activation and
+    // enabling leave it alone.
+    std::uint64_t structureChanges() const { return structureChangeCount; }
 
     // Creation of object trees without life-cycle calls; Awake and OnEnable run when the
     // outermost scope ends, in creation order (as a scene or template is loaded).
@@ -140,7 +145,8 @@ private:
 
     // Frame passes.
     void RunStarts();
-    void ForEachComponent(void (*call)(Component&));
+    // Calls `call` on each live component that has its own `hook`.
+    void ForEachComponent(FrameHook hook, void (*call)(Component&));
     void ForEachAwoken(const char* what, const std::function<void(Component&)>& call);
     void RunFixedSteps();
 
@@ -158,6 +164,10 @@ private:
     void CompactRoutines();
 
     void TreeChanged() { ++treeChangeCount; }
+    void StructureChanged() {
+        ++structureChangeCount;
+        TreeChanged();
+    }
 
     // A list of objects lent to one walk of a tree, kept for its buffer: activating or
     // deactivating an object is frequent, and the hooks one walk calls may start another.
@@ -174,7 +184,10 @@ private:
     std::size_t listsLent = 0;
 
     std::uint64_t treeChangeCount = 0;
+    std::uint64_t structureChangeCount = 0;
     std::vector<std::unique_ptr<Scene>> sceneList;
+    FrameHookLists hookLists{sceneList};
+    int hookPasses = 0;  // frame-hook passes under way
     Scene* activeScene = nullptr;
     Scene* buildTarget = nullptr;
     int buildDepth = 0;

@@ -284,6 +284,46 @@ TEST_F(LifeCycleTest, ImmediateDestroyInsideAHookLeavesTheWalkSafe) {
     EXPECT_EQ(trace.Take(), (Calls{"self.Awake", "self.OnDestroy"}));
 }
 
+// Frame hooks a class keeps private, or inherits from a base of its own, are still called.
+class PrivateHooks : public engine::Component {
+public:
+    explicit PrivateHooks(Trace& trace) : trace(trace) {}
+
+private:
+    void Update() override { trace.Add("private.Update"); }
+    Trace& trace;
+};
+
+class InheritedHooks : public PrivateHooks {
+public:
+    using PrivateHooks::PrivateHooks;
+};
+
+TEST_F(LifeCycleTest, EveryClassWithItsOwnFrameHookIsCalled) {
+    GameObject::Create("a")->AddComponent<PrivateHooks>(trace);
+    GameObject::Create("b")->AddComponent<InheritedHooks>(trace);
+    Frames(1);
+    EXPECT_EQ(trace.Take(), (Calls{"private.Update", "private.Update"}));
+}
+
+// What one component's Update does to the others takes effect within the same pass.
+TEST_F(LifeCycleTest, AnUpdateThatActivatesOrFreesALaterObjectIsSeenInTheSamePass) {
+    Recorder* first = Spawn("first", true);
+    Recorder* shown = Spawn("shown", true);
+    Spawn("freed", true);
+    Spawn("last", true);
+    Frames(1);
+    shown->gameObject()->SetActive(false);
+    trace.Take();
+    first->actions["Update"] = [shown] {
+        shown->gameObject()->SetActive(true);
+        Object::DestroyImmediate(GameObject::Find("freed"));
+    };
+    Frames(1);
+    EXPECT_EQ(trace.Take(), (Calls{"first.Update", "shown.OnEnable", "freed.OnDisable", "freed.OnDestroy", "shown.Update",
+                                   "last.Update", "first.LateUpdate", "shown.LateUpdate", "last.LateUpdate"}));
+}
+
 TEST_F(LifeCycleTest, QuitAskedDuringAFrameHappensWhenItEnds) {
     Spawn("a", true)->actions["Update"] = [this] { runtime.Quit(); };
     Spawn("b", true);
