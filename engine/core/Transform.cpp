@@ -82,6 +82,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (!isActive && wasActive) runtime.DeactivateHierarchy(object);
 }
 
+Transform::~Transform() {
+    if (moveListed) std::erase(movedWatched, this);
+}
+
+void Transform::ClearWatchedMoves() {
+    for (Transform* moved : movedWatched) moved->moveListed = false;
+    movedWatched.clear();
+}
+
 Transform* Transform::root() const {
     const Transform* t = this;
     while (t->parentTransform) t = t->parentTransform;

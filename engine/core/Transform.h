@@ -12,6 +12,8 @@ namespace engine {
 // Position, rotation and scale of an object, relative to its parent.
 class Transform : public Component {
 public:
+    ~Transform() override;
+
     Vector3 localPosition() const { return localPos; }
     void SetLocalPosition(const Vector3& value) { Place(value); }
     Quaternion localRotation() const { return localRot; }
@@ -57,10 +59,11 @@ public:
     void SetAsFirstSibling();
 
     // A layout that keeps this position in step with something else (a UI rectangle) watches it:
-    // watchedMoves counts every change of a watched position, so that the layout can tell when it
-    // has nothing to take in.
+    // the watched transforms whose position changed are listed, once each, until the layout has
+    // taken them in, so that it need not look at the others.
     void WatchPosition() { watched = true; }
-    static std::uint64_t watchedMoves() { return watchedMoveCount; }
+    static const std::vector<Transform*>& watchedMoves() { return movedWatched; }
+    static void ClearWatchedMoves();
 
 private:
     friend class Runtime;
@@ -68,12 +71,16 @@ private:
     std::vector<Transform*>* SiblingList() const;
     int childCountOfParent() const;
     void Place(const Vector3& value) {
-        if (watched && (value.x != localPos.x || value.y != localPos.y || value.z != localPos.z)) ++watchedMoveCount;
+        if (watched && !moveListed && (value.x != localPos.x || value.y != localPos.y || value.z != localPos.z)) {
+            moveListed = true;
+            movedWatched.push_back(this);
+        }
         localPos = value;
     }
 
-    static inline std::uint64_t watchedMoveCount = 0;
+    static inline std::vector<Transform*> movedWatched;
     bool watched = false;
+    bool moveListed = false;  // in movedWatched
     Vector3 localPos;
     Quaternion localRot;
     Vector3 localScl = Vector3::one();

@@ -10,9 +10,10 @@ namespace engine {
 
 // Keeps every canvas's rectangles and transforms in step once a frame. The walk down the canvas
 // trees runs only when something it depends on may have changed since the last one: the object
-// trees, a watched position, a root canvas's mode or size, or a rectangle the last walk left to
-// be moved by its next sync. Root screen canvases are put back on the screen every frame, as the
-// walk would (their own transform, or the one above, may have moved).
+// trees, a root canvas's mode or size, or a rectangle the last walk left to be moved by its next
+// sync; otherwise only the rectangles whose positions were set directly are synced. Root screen
+// canvases are put back on the screen every frame, as the walk would (their own transform, or
+// the one above, may have moved).
 class CanvasLayout {
 public:
     void Update();
@@ -29,12 +30,12 @@ private:
 
     bool MayHaveChanged() const;
     void Walk();
+    void TakeInMoves();
     static Vector2 SizeOf(const Canvas& canvas);
 
     DrawList drawList;  // the last walk's, kept for its buffers
     std::vector<SeenRoot> seen;
     std::uint64_t seenTree = 0;
-    std::uint64_t seenMoves = 0;
     bool walked = false;
 };
 

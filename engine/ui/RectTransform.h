@@ -88,6 +88,8 @@ private:
     void PassSync(const Frame& frame) const;
     // False once this rectangle has had both its syncs of the pass.
     bool NeedsPassSync() const;
+    // Whether the latest pass reached this rectangle.
+    bool InLatestPass() const { return passesBegun > 0 && lastPass == passesBegun; }
     // Whether a sync since the pass began left a rectangle that its next sync would move.
     static bool PassLeftUnsettled();
 
