@@ -66,16 +66,27 @@ DrawList DrawList::Build() {
     return drawList;
 }
 
+const std::vector<GameObject*>& DrawList::CanvasObjects() {
+    const Runtime& runtime = Runtime::Get();
+    if (scanned && scannedAt == runtime.structureChanges()) return canvasObjects;
+    canvasObjects.clear();
+    for (const auto& scene : runtime.scenes())
+        for (const auto& object : scene->allObjects())
+            if (object && object->GetComponent<Canvas>()) canvasObjects.push_back(object.get());
+    scannedAt = runtime.structureChanges();
+    scanned = true;
+    return canvasObjects;
+}
+
 void DrawList::Rebuild() {
     found.clear();
-    for (const auto& scene : Runtime::Get().scenes())
-        for (const auto& object : scene->allObjects()) {
-            if (!object || object->IsDestroyPending() || !object->activeInHierarchy()) continue;
-            Canvas* canvas = object->GetComponent<Canvas>();
-            if (!canvas || !canvas->enabled() || !canvas->isSortingRoot()) continue;
-            if (!canvas->isRootCanvas() && HiddenByCanvasAbove(*canvas)) continue;
-            found.push_back({canvas, found.size()});
-        }
+    for (GameObject* object : CanvasObjects()) {
+        if (object->IsDestroyPending() || !object->activeInHierarchy()) continue;
+        Canvas* canvas = object->GetComponent<Canvas>();
+        if (!canvas || !canvas->enabled() || !canvas->isSortingRoot()) continue;
+        if (!canvas->isRootCanvas() && HiddenByCanvasAbove(*canvas)) continue;
+        found.push_back({canvas, found.size()});
+    }
     auto key = [](const Root& root) {
         bool screen = root.canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
         return std::tuple(screen, root.canvas->sortingOrder, root.created);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -71,6 +72,13 @@ private:
         std::size_t created;
     };
     std::vector<Root> found;  // the roots as found, before sorting
+
+    // The objects of the loaded scenes that have a canvas, in scene and creation order, found
+    // again only when the scenes' structure changed.
+    const std::vector<GameObject*>& CanvasObjects();
+    std::vector<GameObject*> canvasObjects;
+    std::uint64_t scannedAt = 0;
+    bool scanned = false;
 };
 
 }  // namespace engine
