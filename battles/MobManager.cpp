@@ -1,5 +1,6 @@
 #include "battles/MobManager.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "battles/AiMove.h"
@@ -29,13 +30,18 @@ engine::Vector3 MobManager::GetPointLobbyRandom() const { return PointIn(objPoin
 // sample that landed anyway, else the mesh point nearest the first area, else (no mesh near) that
 // area's centre.
 engine::Vector3 MobManager::PointIn(const std::vector<engine::Ref<DrawCircle>>& areas, float clearance) const {
-    std::vector<const DrawCircle*> present;
-    for (const auto& area : areas)
-        if (area) present.push_back(area.get());
-    if (present.empty()) return engine::Vector3::zero();
+    // The n-th area still present, counted without a list: walkers draw points often.
+    auto present = [&](int n) -> const DrawCircle* {
+        for (const auto& area : areas)
+            if (area && n-- == 0) return area.get();
+        return nullptr;
+    };
+    const int presentCount =
+        static_cast<int>(std::count_if(areas.begin(), areas.end(), [](const auto& area) { return area != nullptr; }));
+    if (presentCount == 0) return engine::Vector3::zero();
     std::optional<engine::Vector3> landed;
     for (int draw = 0; draw < kMaxDraws; ++draw) {
-        const DrawCircle& area = *present[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(present.size())))];
+        const DrawCircle& area = *present(engine::Random::Range(0, presentCount));
         const engine::Vector3 candidate = area.transform()->position() + engine::Random::insideUnitSphere() * area.radius;
         engine::NavMeshHit hit;
         if (!engine::NavMesh::SamplePosition(candidate, hit, area.radius, kWalkableArea)) continue;
@@ -43,7 +49,7 @@ engine::Vector3 MobManager::PointIn(const std::vector<engine::Ref<DrawCircle>>& 
         landed = hit.position;
     }
     if (landed) return *landed;
-    const DrawCircle& first = *present.front();
+    const DrawCircle& first = *present(0);
     engine::NavMeshHit nearest;
     if (engine::NavMesh::SamplePosition(first.transform()->position(), nearest, kFallbackReach, kWalkableArea))
         return nearest.position;
