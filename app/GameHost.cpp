@@ -6,6 +6,7 @@
 
 #include "app/AdsCommands.h"
 #include "app/NotificationDump.h"
+#include "app/PromoCommands.h"
 #include "app/RemoteCommands.h"
 #include "app/ReviewCommands.h"
 #include "app/Subsystems.h"
@@ -58,6 +59,7 @@ GameHost::GameHost(const HostOptions& options) : fps(options.fps > 0 ? options.f
     StartAnalyticsStandIn(keptIn);
     StartNotificationStandIn(keptIn);
     StartReviewStandIn();
+    StartPromoStandIn(options.promoServer);
     game::RegisterContent({options.contentDir});
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.seed = options.seed;

@@ -21,6 +21,7 @@ struct HostOptions {
     bool engineLog = false;
     std::filesystem::path contentDir{};
     std::string adsMode{};  // what the advert stand-in serves: video (default), interstitial, none, offline
+    std::string promoServer{};  // the cross-promotion server, HOST or HOST:PORT; empty: the build's
 };
 
 // One run of the game: the engine runtime with the game's content, its save folder and clock.

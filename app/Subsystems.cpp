@@ -14,6 +14,7 @@
 #include "app/NotificationDump.h"
 #include "app/PlayerDump.h"
 #include "app/PresetCommand.h"
+#include "app/PromoCommands.h"
 #include "app/RaceDump.h"
 #include "app/RemoteCommands.h"
 #include "app/RewardsDump.h"
@@ -61,6 +62,7 @@ void RegisterSubsystems() {
         RegisterReviewCommands();
         RegisterNotificationDump();
         RegisterCameraDump();
+        RegisterPromoCommands();
         return true;
     }();
     (void)registered;

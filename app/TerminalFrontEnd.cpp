@@ -21,13 +21,14 @@ namespace {
 constexpr const char* kGreeting = "Type commands (help lists them; quit ends the game).";
 constexpr std::size_t kKeptOutputLines = 1000;
 
-// Runs typed lines as commands; the game's clock is the wall clock here, so wait and frames are refused.
+// Runs typed lines as commands; the game's clock is the wall clock here, so wait, frames and net
+// wait are refused.
 void RunTyped(CommandRunner& runner, const std::vector<std::string>& lines, int& lineNumber) {
     for (const std::string& text : lines) {
         if (runner.host.hasQuit()) return;
         auto command = ParseCommand(text, ++lineNumber);
         if (!command) continue;
-        if (command->name == "wait" || command->name == "frames")
+        if (command->name == "wait" || command->name == "frames" || command->name == "net")
             runner.out << "(the game runs in real time here; " << command->name << " is for scripts)\n";
         else
             runner.Run(*command);

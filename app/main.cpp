@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/PromoCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/TerminalFrontEnd.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     cli.add_option("--content", contentDir, "a folder of data tables to use in place of the built-in ones");
     cli.add_option("--ads", options.adsMode, "what the advert stand-in serves at start: video (default), interstitial, none, offline")
         ->check(CLI::IsMember({"video", "interstitial", "none", "offline"}));
+    cli.add_option("--promo-server", options.promoServer, "the cross-promotion server, HOST or HOST:PORT (port 2688 unless given)")
+        ->check([](const std::string& value) { return app::ParsePromoServer(value) ? "" : "not HOST or HOST:PORT: " + value; });
 
     std::string scriptPath;
     auto* run = cli.add_subcommand("run", "run a script headless on the manual clock ('-' reads standard input)");

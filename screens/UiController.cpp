@@ -29,6 +29,7 @@
 #include "screens/UICanvas.h"
 #include "screens/UiLose.h"
 #include "screens/UiWin.h"
+#include "services/MoreGamePanel.h"
 
 namespace game {
 namespace {
@@ -102,6 +103,8 @@ void UiController::OpenPopupChestKey(const RewardEndGame& reward) {
 }
 
 void UiController::OpenLuckyWheel() { ShowScreen(LuckyWheel, true, "LuckyWheel"); }
+
+void UiController::OpenMoreGamePanel() { ShowScreen(MoreGamePanel, true, "MoreGamePanel"); }
 
 void UiController::OpenLoading(bool isLoading) { SetActive(Loading, isLoading, "Loading"); }
 

@@ -22,6 +22,7 @@ namespace game {
 class AiMove;
 class ItemGacha;
 class LuckyWheel;
+class MoreGamePanel;
 class NpcGacha;
 class PopupBuff;
 class UiBubbleReward;
@@ -68,6 +69,7 @@ public:
     engine::Ref<game::PopupChestKey> PopupChestKey;
     engine::Ref<game::LuckyWheel> LuckyWheel;
     engine::Ref<game::UISetting> UISetting;  // the settings panel
+    engine::Ref<game::MoreGamePanel> MoreGamePanel;  // the cross-promotion panel
     engine::Ref<engine::GameObject> Loading;
     engine::Ref<engine::GameObject> PopupBuff;
     std::vector<engine::Ref<engine::GameObject>> BuffClick;  // by offer index: 0 double hand, 3 double luck
@@ -96,6 +98,7 @@ public:
     void OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type);
     void OpenPopupChestKey(const RewardEndGame& reward);
     void OpenLuckyWheel();
+    void OpenMoreGamePanel();
     void OpenLoading(bool isLoading);
     void OpenLoadingTime(float time);
     // Loading panel on for `time` seconds.

@@ -135,6 +135,7 @@ void UiMainLobby::Start() {
     Bind(btnPlay, &UiMainLobby::OnClickPlayLobby);
     Bind(btnBxhGlobal, &UiMainLobby::OnClickBxhGlobal);
     Bind(btnChestKey, &UiMainLobby::OnClickChestKey);
+    Bind(btnMoreGame, &UiMainLobby::OnClickMoreGame);
     if (Data()) UiSwitch::SetText(txtNumberMuscle, Data()->GetDataMuscle());
     if (imgHighScoreRecord) rectHighScoreRecord = imgHighScoreRecord->rectTransform();
 }
@@ -645,6 +646,12 @@ void UiMainLobby::OnClickPlayLobby() {
 void UiMainLobby::OnClickBxhGlobal() {
     ButtonSound();
     if (UiController* ui = GameManager::Screens()) ui->OpenBxhGlobal(true);
+}
+
+// Nothing else in the game opens the cross-promotion panel.
+void UiMainLobby::OnClickMoreGame() {
+    ButtonSound();
+    if (UiController* ui = GameManager::Screens()) ui->OpenMoreGamePanel();
 }
 
 // Nothing else in the game opens the key chests. Their prize is the reward track's current one,

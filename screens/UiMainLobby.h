@@ -35,6 +35,7 @@ public:
     engine::Ref<engine::Button> btnShopGacha;  // bound by the scene
     engine::Ref<engine::Button> btnBxhGlobal;  // opens the global leaderboard
     engine::Ref<engine::Button> btnChestKey;   // opens the key chests with the reward track's prize
+    engine::Ref<engine::Button> btnMoreGame;   // opens the cross-promotion panel
     engine::Ref<engine::Button> btnRole, btnHide, btnPush;
     engine::Ref<engine::GameObject> objGate;  // the open world's gate to the gym
 
@@ -127,6 +128,7 @@ public:
     void OnClickPlayLobby();
     void OnClickBxhGlobal();
     void OnClickChestKey();
+    void OnClickMoreGame();
     // Operations for the scene's own bindings.
     void OnClickShopGacha();
     void OnClickTab();

@@ -64,7 +64,7 @@ engine::Image* Hidden(engine::Image* image) {
 
 engine::Ref<GameObject> ParentOf(const engine::Component* component) { return component->transform()->parent()->gameObject(); }
 
-// The shop, wheel, collection and leaderboard buttons: the HUD's first child, shown with the full HUD.
+// The shop, wheel, collection, leaderboard, key-chest and more-games buttons: the HUD's first child, shown with the full HUD.
 void BuildShopColumn(UiMainLobby& hud, Transform* root) {
     Transform* column = Group("groupLeft", root, At(kTopLeft, {30, -190}, {170, 3 * kRow}), false)->transform();
     hud.btnSkin = Control("btnSkin", column, At(kTop, {0, 0}, kButton), "SHOP");
@@ -72,6 +72,7 @@ void BuildShopColumn(UiMainLobby& hud, Transform* root) {
     hud.btnShopGacha = Control("btnShopGacha", column, At(kTop, {0, -2 * kRow}, kButton), "PETS", false);
     hud.btnBxhGlobal = Control("btnBxhGlobal", column, At(kTop, {165, -kRow}, kButton), "RANK");  // beside the wheel
     hud.btnChestKey = Control("btnChestKey", column, At(kTop, {165, 0}, kButton), "KEYS");  // beside the shop
+    hud.btnMoreGame = Control("btnMoreGame", column, At(kTop, {165, -2 * kRow}, kButton), "MORE");  // beside the pets
     engine::Ref<UiMainLobby> self(&hud);
     hud.btnShopGacha->onClick.AddListener([self] {
         if (UiMainLobby* lobby = self.get()) lobby->OnClickShopGacha();

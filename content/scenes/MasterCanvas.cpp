@@ -11,6 +11,7 @@
 #include "content/scenes/GachaScreens.h"
 #include "content/scenes/LuckyWheelScreen.h"
 #include "content/scenes/MatchingScreen.h"
+#include "content/scenes/MoreGameScreen.h"
 #include "content/scenes/PkPopups.h"
 #include "content/scenes/RaceHud.h"
 #include "content/scenes/SceneLayout.h"
@@ -155,6 +156,7 @@ UiController* BuildMasterCanvas() {
     registry->bxhGlobal = BuildBxhGlobal(parent);
     BuildUpgradePanel(*registry, parent);
     BuildGachaScreens(*registry, parent);
+    BuildMoreGamePanel(*registry, parent);
     BuildSettingsPanel(*registry, parent);
     BuildPkPopups(*registry, parent);
     BuildBattleHud(*registry, parent);

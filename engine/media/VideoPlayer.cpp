@@ -10,7 +10,7 @@ namespace {
 bool IsMp4File(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     char head[8] = {};
-    return in.read(head, sizeof head) && std::string_view(head + 4, 4) == "ftyp";
+    return in.read(head, sizeof head) && VideoPlayer::IsMp4(std::string_view(head, sizeof head));
 }
 
 }  // namespace
@@ -52,6 +52,8 @@ std::string VideoPlayer::texture() const {
 void VideoPlayer::Update() {
     if (preparing) Finish();
 }
+
+bool VideoPlayer::IsMp4(std::string_view bytes) { return bytes.size() >= 8 && bytes.substr(4, 4) == "ftyp"; }
 
 void VideoPlayer::Finish() {
     preparing = false;

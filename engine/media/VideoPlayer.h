@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -32,6 +33,9 @@ public:
     std::string texture() const;
 
     void Update() override;
+
+    // Whether `bytes` read as an MP4 file: an "ftyp" box first.
+    static bool IsMp4(std::string_view bytes);
 
 private:
     void Finish();

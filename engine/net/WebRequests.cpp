@@ -69,7 +69,7 @@ WebResponse Exchange(httplib::Client& client, const WebUrl& url, const WebReques
     if (!refusal.empty()) {
         response.error = refusal;
     } else if (!result) {
-        response.error = httplib::to_string(result.error());
+        response.error = "no answer: " + httplib::to_string(result.error());
     } else if (response.status < 200 || response.status > 299) {
         response.error = "HTTP status " + std::to_string(response.status);
     } else {
