@@ -12,6 +12,7 @@
 #include "app/StateDump.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/AndroidPackageManager.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameManager.h"
 #include "screens/UiController.h"
 #include "services/CreativeCache.h"
@@ -125,12 +126,15 @@ Json PromoSection(GameHost&) {
     Json record = nullptr;
     if (const auto& data = MoreGamePanel::data()) {
         record = Json::array();
-        for (const auto& app : data->App) record.push_back(app.PackageName);
+        for (const auto& app : data->App)
+            record.push_back({{"package", app.PackageName},
+                              {"cachedVersion", engine::PlayerPrefs::GetInt(game::CreativeCache::VersionKey(app.PackageName), 0)}});
     }
     return {{"server", MoreGamePanel::RequestUrl()},
             {"fetch", FetchName(MoreGamePanel::fetchState())},
             {"error", MoreGamePanel::fetchError()},
             {"record", record},
+            {"entries", record.is_array() ? record.size() : 0},
             {"shown", panel && panel->IsShow()},
             {"tiles", tiles},
             {"cached", CachedFiles()},
