@@ -34,6 +34,21 @@ RunRecord& Run() {
     return run;
 }
 
+// Reads `text` into the run's record; an empty or unreadable text is ignored (false).
+bool ReadRecord(const std::string& text) {
+    if (text.empty()) return false;
+    std::string error;
+    std::vector<std::string> dropped;
+    std::optional<AppPromotion> record = AppPromotion::Parse(text, error, &dropped);
+    for (const std::string& reason : dropped) engine::Debug::LogWarning("a promoted application is dropped: " + reason);
+    if (!record) {
+        engine::Debug::LogError("cannot read the promotion record: " + error);
+        return false;
+    }
+    Run().data = std::move(record);
+    return true;
+}
+
 }  // namespace
 
 const std::optional<AppPromotion>& MoreGamePanel::data() { return Run().data; }
@@ -68,13 +83,14 @@ void MoreGamePanel::Start() {
     lastTick = 0;
     if (Run().data) {
         HandleData();
-    } else if (Run().fetch == FetchState::None) {
-        if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
-            SendFetch();
-        } else {
-            Run().fetch = FetchState::Offline;
-            LoadCache();
-        }
+    } else if (Run().fetch != FetchState::None) {
+        // Another panel asked this run; a fetch still on the wire fills that panel only.
+        if (Run().fetch != FetchState::Sent) LoadCache();
+    } else if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
+        SendFetch();
+    } else {
+        Run().fetch = FetchState::Offline;
+        LoadCache();
     }
 }
 
@@ -112,24 +128,16 @@ void MoreGamePanel::SendFetch() {
             Run().error = error;
             engine::Debug::LogError("cannot fetch the promotion record: " + error + "; the cached one is used");
         }
-        if (MoreGamePanel* panel = self.get()) panel->LoadCache();
+        // The record is the run's even when the panel that asked is gone.
+        if (MoreGamePanel* panel = self.get())
+            panel->LoadCache();
+        else
+            ReadRecord(engine::PlayerPrefs::GetString(kCacheKey, ""));
     });
 }
 
-void MoreGamePanel::LoadCache() { LoadRecord(engine::PlayerPrefs::GetString(kCacheKey, PromoteDefault)); }
-
-void MoreGamePanel::LoadRecord(const std::string& text) {
-    if (text.empty()) return;
-    std::string error;
-    std::vector<std::string> dropped;
-    std::optional<AppPromotion> record = AppPromotion::Parse(text, error, &dropped);
-    for (const std::string& reason : dropped) engine::Debug::LogWarning("a promoted application is dropped: " + reason);
-    if (!record) {
-        engine::Debug::LogError("cannot read the promotion record: " + error);
-        return;
-    }
-    Run().data = std::move(record);
-    HandleData();
+void MoreGamePanel::LoadCache() {
+    if (ReadRecord(engine::PlayerPrefs::GetString(kCacheKey, PromoteDefault))) HandleData();
 }
 
 void MoreGamePanel::HandleData() {

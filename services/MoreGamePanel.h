@@ -60,9 +60,8 @@ public:
 
 private:
     void SendFetch();
+    // Reads the cached record (PromoteDefault without one) into the run's record and fills the tiles.
     void LoadCache();
-    // Reads `text` into the run's record and fills the tiles; an empty or unreadable text is ignored.
-    void LoadRecord(const std::string& text);
     std::int64_t Tick() const;
 
     double timerStart = 0;

@@ -45,13 +45,8 @@ AppInfoItem* BuildTile(int number, Transform* panel) {
 }  // namespace
 
 MoreGamePanel* BuildMoreGamePanel(UiController& registry, Transform* canvas) {
-    GameObject* root = layout::Element("MoreGamePanel", canvas, layout::kFullScreen);
-    auto* own = root->AddComponent<engine::Canvas>();
-    own->overrideSorting = true;
-    own->sortingOrder = kSortingOrder;
-    layout::Backdrop("imgBG", root->transform());
-    Transform* panel = layout::Picture("Panel", root->transform(), Centred({0, 0}, {940, 1500}), "BgPopup")->transform();
-    layout::Label("txtTitle", panel, Centred({0, 660}, {700, 100}), "MORE GAMES");
+    GameObject* root = layout::Overlay("MoreGamePanel", canvas, kSortingOrder)->gameObject();
+    Transform* panel = layout::Dialog(root->transform(), {940, 1500}, 660, "MORE GAMES");
     auto* screen = root->AddComponent<MoreGamePanel>();
     screen->timeToLoadPromo = kReshuffleSeconds;
     for (int number = 1; number <= kTiles; ++number) screen->listGames.emplace_back(BuildTile(number, panel));

@@ -64,6 +64,13 @@ engine::Image* Backdrop(const std::string& name, engine::Transform* parent) {
     return image;
 }
 
+engine::Transform* Dialog(engine::Transform* root, engine::Vector2 size, float titleY, const std::string& title) {
+    Backdrop("imgBG", root);
+    engine::Transform* panel = Picture("Panel", root, Centred({0, 0}, size), "BgPopup")->transform();
+    Label("txtTitle", panel, Centred({0, titleY}, {700, 100}), title);
+    return panel;
+}
+
 engine::Button* Control(const std::string& name, engine::Transform* parent, const Layout& layout,
                         const std::string& sprite, const std::string& caption) {
     engine::GameObject* object = Picture(name, parent, layout, sprite)->gameObject();

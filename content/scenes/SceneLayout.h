@@ -58,6 +58,9 @@ engine::Image* Display(const std::string& name, engine::Transform* parent, const
 engine::Text* Label(const std::string& name, engine::Transform* parent, const Layout& layout, const std::string& text);
 // A full-screen image that dims what lies under it and takes every tap.
 engine::Image* Backdrop(const std::string& name, engine::Transform* parent);
+// A popup's dialog on `root`: the dimming Backdrop "imgBG", the picture "Panel" of `size` in the
+// middle and its title "txtTitle" at `titleY` from the panel's centre. Returns the panel.
+engine::Transform* Dialog(engine::Transform* root, engine::Vector2 size, float titleY, const std::string& title);
 // A button with its image and, unless it is empty, a caption child.
 engine::Button* Control(const std::string& name, engine::Transform* parent, const Layout& layout,
                         const std::string& sprite, const std::string& caption);

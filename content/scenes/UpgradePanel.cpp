@@ -57,13 +57,8 @@ ItemUpgrade* BuildRow(const RowKind& kind, Transform* panel, float y) {
 }  // namespace
 
 UiUpgrade* BuildUpgradePanel(UiController& registry, Transform* canvas) {
-    GameObject* root = layout::Element("UiUpgrade", canvas, layout::kFullScreen);
-    auto* own = root->AddComponent<engine::Canvas>();
-    own->overrideSorting = true;
-    own->sortingOrder = kSortingOrder;
-    layout::Backdrop("imgBG", root->transform());
-    Transform* panel = layout::Picture("Panel", root->transform(), Centred({0, 0}, {940, 1500}), "BgPopup")->transform();
-    layout::Label("txtTitle", panel, Centred({0, 660}, {700, 100}), "UPGRADES");
+    GameObject* root = layout::Overlay("UiUpgrade", canvas, kSortingOrder)->gameObject();
+    Transform* panel = layout::Dialog(root->transform(), {940, 1500}, 660, "UPGRADES");
     auto* screen = root->AddComponent<UiUpgrade>();
     for (std::size_t i = 0; i < kRows.size(); ++i)
         screen->itemUpgrades.emplace_back(BuildRow(kRows[i], panel, kFirstRowY - kRowHeight * static_cast<float>(i)));

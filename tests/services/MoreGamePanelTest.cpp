@@ -155,6 +155,18 @@ TEST_F(PromoTest, AReshuffleOnRealTimeRedrawsEveryShownTileAndNoneWhileHidden) {
         << "each creative was downloaded once";
 }
 
+TEST_F(PromoTest, ARecordAnsweredAfterItsPanelIsGoneIsTheRunsAndTheNextPanelShowsIt) {
+    server.Serve(kRecordPath, {.body = Record({{"com.late", 1}}), .delaySeconds = 0.3});
+    panel->Show(true, true);
+    Frames(1);
+    NewPanel();
+    Open();
+    ASSERT_TRUE(MoreGamePanel::data());
+    EXPECT_EQ(server.Hits(kRecordPath), 1) << "asked once a run";
+    Seconds(panel->timeToLoadPromo + 0.1);
+    EXPECT_THAT(ShownPackages(), ElementsAre("com.late"));
+}
+
 TEST_F(PromoTest, ARaisedVersionIsDownloadedAgainAndABrokenCachedFileIsReplaced) {
     ServeCreative("one.png", kPng);
     server.Serve(kRecordPath, {.body = Record({{"com.one", 0, 1, 7, Creative("one.png")}})});
