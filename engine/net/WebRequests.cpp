@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/Guard.h"
@@ -110,22 +111,29 @@ void WebRequests::Get(const std::string& url, const WebRequestLimits& limits, We
         return;
     }
     job->url = *parsed;
-    job->worker = std::thread([this, job] {
-        httplib::Client client(job->url.schemeHostPort);
+    try {
+        job->worker = std::thread([this, job] { Work(*job); });
+    } catch (const std::system_error& error) {
+        job->response.error = std::string("cannot start the request: ") + error.what();
+        job->over = true;
+    }
+}
+
+void WebRequests::Work(Job& job) {
+    {
+        httplib::Client client(job.url.schemeHostPort);
         {
             std::lock_guard hold(lock);
-            if (job->cancelled) return;
-            job->client = &client;
+            if (job.cancelled) return;
+            job.client = &client;
         }
-        WebResponse response = Exchange(client, job->url, job->limits);
-        {
-            std::lock_guard hold(lock);
-            job->client = nullptr;
-            job->response = std::move(response);
-            job->over = true;
-        }
-        finished.notify_all();
-    });
+        WebResponse response = Exchange(client, job.url, job.limits);
+        std::lock_guard hold(lock);
+        job.client = nullptr;
+        job.response = std::move(response);
+        job.over = true;
+    }
+    finished.notify_all();
 }
 
 int WebRequests::Pending() const {

@@ -23,6 +23,9 @@ public:
     struct Job;
 
 private:
+    // The job's thread: the exchange, then its result marked over.
+    void Work(Job& job);
+
     mutable std::mutex lock;
     std::condition_variable finished;
     std::vector<std::shared_ptr<Job>> jobs;
