@@ -6,6 +6,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "sdk/storage/StoredFile.h"
 
 namespace game {
 
@@ -44,22 +45,8 @@ bool CreativeCache::Write(const PromotionConfig& config, const std::filesystem::
         error = "cannot make " + file.parent_path().string() + ": " + failed.message();
         return false;
     }
-    std::filesystem::path temporary = file;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, failed);
-            error = "cannot write " + temporary.string();
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, file, failed);
-    if (failed) {
-        error = "cannot rename " + temporary.string() + ": " + failed.message();
-        std::filesystem::remove(temporary, failed);
+    if (!sdk::StoredFile::Write(file, bytes)) {
+        error = "cannot write " + file.string();
         return false;
     }
     engine::PlayerPrefs::SetInt(VersionKey(config.PackageName), config.Version);

@@ -51,7 +51,7 @@ void ExpectOnlyKnownFiles(const std::filesystem::path& folder, const std::string
         if (entry.is_directory()) continue;
         const std::string file = std::filesystem::relative(entry.path(), folder).generic_string();
         const bool cached = (file.starts_with("AppPromotion/Image/") || file.starts_with("AppPromotion/Video/")) &&
-                            file.find('/', 19) == std::string::npos && !file.ends_with(".part");
+                            file.find('/', 19) == std::string::npos && !file.ends_with(".tmp");
         EXPECT_TRUE(cached || std::find(known.begin(), known.end(), file) != known.end() || file.starts_with("prefs.sqlite"))
             << what << ": " << file;
     }
