@@ -15,15 +15,32 @@ namespace {
 // Ten years either way: far enough for any test of a wait, near enough for every date text.
 constexpr std::int64_t kLongestStep = 10LL * 366 * 24 * 3600;
 
-CommandResult Clock(CommandRunner& runner, const Command& command) {
-    const auto& a = command.args;
+constexpr const char* kUsage =
+    "usage: clock advance SECONDS (whole seconds, negative turns the clock back) | clock set MM/DD/YYYY HH:MM:SS";
+
+CommandResult Advance(CommandRunner& runner, const Command& command) {
+    const std::string& text = command.args[1];
     std::int64_t seconds = 0;
-    const char* end = a.size() == 2 ? a[1].data() + a[1].size() : nullptr;
-    const bool read = a[0] == "advance" && a.size() == 2 && std::from_chars(a[1].data(), end, seconds).ptr == end;
-    if (!read || seconds > kLongestStep || seconds < -kLongestStep)
-        return runner.Fail(command, "usage: clock advance SECONDS (whole seconds, negative turns the clock back)");
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, seconds).ptr != end || seconds > kLongestStep || seconds < -kLongestStep)
+        return runner.Fail(command, kUsage);
     engine::DeviceClock::Advance(std::chrono::seconds(seconds));
     return CommandResult::Ok;
+}
+
+// Puts the device clock at a local time, so that a script can keep clear of midnight.
+CommandResult Set(CommandRunner& runner, const Command& command) {
+    const auto target = game::Helper::ParseDateTime(command.args[1] + " " + command.args[2]);
+    if (!target) return runner.Fail(command, kUsage);
+    engine::DeviceClock::Advance(*target - game::Helper::Now());
+    return CommandResult::Ok;
+}
+
+CommandResult Clock(CommandRunner& runner, const Command& command) {
+    const auto& a = command.args;
+    if (a[0] == "advance" && a.size() == 2) return Advance(runner, command);
+    if (a[0] == "set" && a.size() == 3) return Set(runner, command);
+    return runner.Fail(command, kUsage);
 }
 
 }  // namespace
@@ -32,7 +49,8 @@ void RegisterClockCommand() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    CommandRunner::AddSpec({"clock", "clock advance S", "move the device clock S seconds (negative: back)", 2, 2, Clock});
+    CommandRunner::AddSpec({"clock", "clock advance S | clock set MM/DD/YYYY HH:MM:SS",
+                            "move the device clock S seconds (negative: back), or to a local time", 2, 3, Clock});
     StateDump::AddSection("clock", [](GameHost&) -> engine::Json { return game::Helper::FormatDateTime(game::Helper::Now()); });
 }
 

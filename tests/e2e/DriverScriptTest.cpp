@@ -24,6 +24,15 @@ TEST(DriverScript, OneSecondIsSixtyFramesOfTheManualClock) {
     EXPECT_EQ(slower.exitCode, 0) << slower.err;
 }
 
+TEST(DriverScript, TheDeviceClockSetToALocalTimeMovesOnWithTheFrames) {
+    e2e::TempFolder data("driver-device-clock");
+    const e2e::RunResult run = e2e::RunGymgame(
+        "clock set 06/01/2026 23:59:59\nexpect clock == \"06/01/2026 23:59:59\"\n"
+        "wait 2\nexpect clock ~ \"06/02/2026 00:00:0\"\nclock advance -3600\nexpect clock ~ \"06/01/2026 23:00:0\"\n",
+        data.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
 TEST(DriverScript, SavedValuesKeepTheirTypesIntoTheNextRun) {
     e2e::TempFolder data("driver-prefs");
     const e2e::RunResult first = e2e::RunGymgame(
@@ -54,6 +63,7 @@ TEST(DriverScript, BadScriptsAndFailedExpectationsEndWithTheirCodes) {
         {"frames\n", 2, "line 1: frames: usage: frames N"},
         {"wait soon\n", 2, "line 1: wait soon: 'soon' is not a duration the game can run"},
         {"pref set A long 1\n", 2, "the type is int, float or string"},
+        {"clock set 13/01/2026 12:00:00\n", 2, "usage: clock advance SECONDS"},
         {"expect nowhere == 1\n", 2, "the dump has no 'nowhere'"},
         {"frames 2\nexpect frame == 3\n", 1, "line 2: expect failed: expect frame == 3 (actual: 2)"},
     };
