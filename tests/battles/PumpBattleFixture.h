@@ -6,11 +6,9 @@
 #include "battles/UiBattleTime.h"
 #include "battles/UiShowBuff.h"
 #include "engine/core/Object.h"
-#include "engine/core/Resources.h"
 #include "engine/platform/Application.h"
 #include "gameplay/Player.h"
 #include "sdk/ads/AdsSdk.h"
-#include "services/ZephyrAdManager.h"
 #include "tests/battles/BattleFixture.h"
 #include "tests/battles/StoredOpponents.h"
 
@@ -31,8 +29,7 @@ protected:
 
     void EnterBattle(int bots = 2, float limit = 370.0f) {
         Boot();
-        engine::Object::Instantiate(engine::Resources::Load("AdManager"));
-        ZephyrAdManager::Init();
+        StartAdverts();
         StoreOpponents(bots, limit);
         SwitchTo(&GameManager::LoadLevelRacing, TypeMap::BalloonRacing);
     }

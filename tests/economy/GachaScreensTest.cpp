@@ -17,11 +17,9 @@
 #include "economy/ShopGachaCharacter.h"
 #include "economy/UiGacha.h"
 #include "economy/UiGachapon.h"
-#include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameManager.h"
 #include "framework/SaveData.h"
-#include "framework/SceneIndex.h"
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/Player.h"
 #include "screens/UiController.h"
@@ -48,14 +46,6 @@ std::string Collection(TypeEquipment kind, std::initializer_list<Owned> entries)
 class GachaScreensTest : public gametest::GameTest {
 protected:
     GachaScreensTest() : GameTest(7) { RegisterContent(); }
-
-    void Boot() {
-        for (int step : {0, 1, 2, 3, 4, 6, 9, 10, 11, 12, 13, 14, 15}) PlayerPrefs::SetInt("IdTutLifting" + std::to_string(step), 1);
-        engine::SceneManager::LoadSceneAsync(scene_index::kMaster, engine::LoadSceneMode::Single);
-        for (int i = 0; i < 240 && !(Mode() && Mode()->typeMap == TypeMap::Lifting && Mode()->isInGame); ++i) Frames(1);
-        ASSERT_TRUE(Mode() && Mode()->typeMap == TypeMap::Lifting) << "the gym did not load";
-        Frames(2);
-    }
 
     static BalloonRacingController* Mode() { return BalloonRacingController::Current(); }
     static UiController& Screens() { return *GameManager::Screens(); }
@@ -86,7 +76,7 @@ protected:
 
 TEST_F(GachaScreensTest, GemRollSavesAndEquipsAtOnceWearsOnClaimAndIsRefusedWhenShort) {
     PlayerPrefs::SetInt("GEM", 150);
-    Boot();
+    BootIntoGym();
     Screens().ShowUiGacha(true, Stand(TypeEquipment::Wing, 100));
     ASSERT_TRUE(Popup().isShow);
     EXPECT_EQ(Popup().txtGem->text, "100");
@@ -115,7 +105,7 @@ TEST_F(GachaScreensTest, GemRollSavesAndEquipsAtOnceWearsOnClaimAndIsRefusedWhen
 }
 
 TEST_F(GachaScreensTest, VipStandShowsTheDrawsOddsAndItsReelHoldsNoCommonItem) {
-    Boot();
+    BootIntoGym();
     NpcGacha* stand = Stand(TypeEquipment::Pet, 300, true);
     stand->percentLegend = 50;  // authored odds the draw does not use
     Screens().ShowUiGacha(true, stand);
@@ -130,7 +120,7 @@ TEST_F(GachaScreensTest, VipStandShowsTheDrawsOddsAndItsReelHoldsNoCommonItem) {
 
 TEST_F(GachaScreensTest, StandTutorialRollsFreeWithoutCloseUntilTheFirstClaimEndsItForGood) {
     PlayerPrefs::SetInt("GEM", 0);
-    Boot();
+    BootIntoGym();
     auto* mobs = engine::GameObject::Create("MobManager")->AddComponent<MobManager>();
     mobs->isTutGacha = true;
     Screens().ShowUiGacha(true, Stand(TypeEquipment::Pet, 100));
@@ -149,7 +139,7 @@ TEST_F(GachaScreensTest, StandTutorialRollsFreeWithoutCloseUntilTheFirstClaimEnd
 // Both screens count copies alike: five spare copies buy a level, the rest stay.
 TEST_F(GachaScreensTest, RollScreenLevelsUpWithFiveSpareCopies) {
     PlayerPrefs::SetString("DataSkinGamePet", Collection(TypeEquipment::Pet, {{0, 0, 3}, {1, 0, 4}, {2, 4, 9}}));
-    Boot();
+    BootIntoGym();
     const DataGacha& gacha = *GameManager::Instance->DataGacha;
     struct Case {
         int id;
@@ -173,7 +163,7 @@ TEST_F(GachaScreensTest, RollScreenLevelsUpWithFiveSpareCopies) {
 TEST_F(GachaScreensTest, CollectionLevelsWithFiveCopiesUpToLevelFiveOnTheCellTapped) {
     PlayerPrefs::SetString("DataSkinGamePet",
                            Collection(TypeEquipment::Pet, {{0, 0, 4}, {1, 0, 5}, {2, 0, 10}, {3, 5, 7}}));
-    Boot();
+    BootIntoGym();
     Screens().OpenShowUiShopGacha(true);
     ASSERT_TRUE(Shop().IsShow());
 
@@ -207,7 +197,7 @@ TEST_F(GachaScreensTest, CollectionLevelsWithFiveCopiesUpToLevelFiveOnTheCellTap
 
 TEST_F(GachaScreensTest, CollectionShowsTheBonusGameplayAppliesAndOnlyTheOptionsAnItemHas) {
     PlayerPrefs::SetString("DataSkinGamePet", Collection(TypeEquipment::Pet, {{0, 3, 6}}));
-    Boot();
+    BootIntoGym();
     Screens().OpenShowUiShopGacha(true);
     Cell(TypeEquipment::Pet, 0).OnClickEvent(ItemShopGacha::kSelect);
     const float bonus = GameManager::Instance->DataGacha->GetParamItem(TypeEquipment::Pet, 0, TypeOption::POWER);
@@ -232,7 +222,7 @@ TEST_F(GachaScreensTest, CollectionShowsTheBonusGameplayAppliesAndOnlyTheOptions
 
 TEST_F(GachaScreensTest, EquipAndUnequipWriteBothKeysAndDressTheFigure) {
     PlayerPrefs::SetString("DataSkinGameWing", Collection(TypeEquipment::Wing, {{1, 0, 0}}));
-    Boot();
+    BootIntoGym();
     Screens().OpenShowUiShopGacha(true);
     Shop().ActiveContentTab(1);
     Cell(TypeEquipment::Wing, 1).OnClickEvent(ItemShopGacha::kEquip);

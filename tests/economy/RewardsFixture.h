@@ -6,17 +6,13 @@
 #include <string>
 
 #include "content/Content.h"
-#include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameManager.h"
 #include "framework/Helper.h"
-#include "framework/SceneIndex.h"
 #include "gameplay/BalloonRacingController.h"
 #include "screens/UiController.h"
 #include "sdk/ads/AdsSdk.h"
-#include "services/ZephyrAdManager.h"
 #include "tests/support/GameFixture.h"
 
 namespace game::economy_test {
@@ -40,19 +36,8 @@ protected:
 
     // Saved values set before the call are what the game starts with.
     void Boot() {
-        for (int step : {0, 1, 2, 3, 4, 6, 9, 10, 11, 12, 13, 14, 15})
-            engine::PlayerPrefs::SetInt("IdTutLifting" + std::to_string(step), 1);
-        engine::SceneManager::LoadSceneAsync(scene_index::kMaster, engine::LoadSceneMode::Single);
-        for (int i = 0; i < 240 && !InGym(); ++i) Frames(1);
-        ASSERT_TRUE(InGym()) << "the gym did not load";
-        Frames(2);
-        engine::Object::Instantiate(engine::Resources::Load("AdManager"));
-        ZephyrAdManager::Init();
-    }
-
-    static bool InGym() {
-        const BalloonRacingController* mode = BalloonRacingController::Current();
-        return mode && mode->typeMap == TypeMap::Lifting && mode->isInGame;
+        BootIntoGym();
+        StartAdverts();
     }
     static UiController& Screens() { return *GameManager::Screens(); }
     static int Gold() { return engine::PlayerPrefs::GetInt("GOLD", 0); }

@@ -12,11 +12,9 @@
 #include "economy/ShopCharacter.h"
 #include "economy/ShopContent.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameManager.h"
 #include "framework/PlayerDataManager.h"
-#include "framework/SceneIndex.h"
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/DataMuscleUp.h"
 #include "gameplay/DataTextureSkin.h"
@@ -26,7 +24,6 @@
 #include "screens/UiController.h"
 #include "screens/UiMainLobby.h"
 #include "sdk/ads/AdsSdk.h"
-#include "services/ZephyrAdManager.h"
 #include "tests/support/GameFixture.h"
 
 namespace game::economy_test {
@@ -74,17 +71,11 @@ protected:
 
     // A player past the tutorial with `money`, in the gym.
     void Boot(const std::string& money) {
-        for (int step : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15}) PlayerPrefs::SetInt("IdTutLifting" + std::to_string(step), 1);
         PlayerPrefs::SetString("MONEY", money);
-        engine::SceneManager::LoadSceneAsync(scene_index::kMaster, engine::LoadSceneMode::Single);
-        for (int i = 0; i < 240 && !(Controller() && Controller()->typeMap == TypeMap::Lifting && Controller()->isInGame); ++i)
-            Frames(1);
-        ASSERT_TRUE(Controller() && Controller()->typeMap == TypeMap::Lifting) << "the gym did not load";
-        Frames(2);
+        BootIntoGym({0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15});
         shop = GameManager::Screens()->ShopCharacter.get();
         ASSERT_NE(shop, nullptr);
-        engine::Object::Instantiate(engine::Resources::Load("AdManager"));
-        ZephyrAdManager::Init();
+        StartAdverts();
     }
 
     void Open(int tab = 0) {

@@ -13,20 +13,16 @@
 #include "economy/ItemUpgrade.h"
 #include "economy/UiUpgrade.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameManager.h"
 #include "framework/LevelManager.h"
 #include "framework/PlayerDataManager.h"
-#include "framework/SceneIndex.h"
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/Player.h"
 #include "screens/UiController.h"
 #include "screens/UiMainLobby.h"
 #include "screens/UiWin.h"
 #include "sdk/ads/AdsSdk.h"
-#include "services/ZephyrAdManager.h"
 #include "tests/support/GameFixture.h"
 
 namespace game::economy_test {
@@ -41,18 +37,12 @@ protected:
 
     // A player past the tutorial with `money`, in the gym with the panel built and its list loaded.
     void Boot(const std::string& money, std::initializer_list<int> steps = {0, 1, 2, 3, 4, 6, 9, 10, 11, 12, 13, 14, 15}) {
-        for (int step : steps) PlayerPrefs::SetInt("IdTutLifting" + std::to_string(step), 1);
         PlayerPrefs::SetString("MONEY", money);
-        engine::SceneManager::LoadSceneAsync(scene_index::kMaster, engine::LoadSceneMode::Single);
-        for (int i = 0; i < 240 && !(Controller() && Controller()->typeMap == TypeMap::Lifting && Controller()->isInGame); ++i)
-            Frames(1);
-        ASSERT_TRUE(Controller() && Controller()->typeMap == TypeMap::Lifting) << "the gym did not load";
-        Frames(2);
+        BootIntoGym(steps);
         ui = GameManager::Screens();
         ASSERT_TRUE(ui && ui->UiUpgrade) << "no upgrade panel";
         panel = ui->UiUpgrade.get();
-        engine::Object::Instantiate(engine::Resources::Load("AdManager"));
-        ZephyrAdManager::Init();
+        StartAdverts();
     }
 
     void Open() {

@@ -3,14 +3,12 @@
 
 #include <string>
 
-#include "engine/core/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "gameplay/BalloonRacingController.h"
 #include "gameplay/GymBoosts.h"
 #include "gameplay/UiCooldown.h"
 #include "screens/UiController.h"
 #include "sdk/ads/AdsSdk.h"
-#include "services/ZephyrAdManager.h"
 #include "tests/gameplay/GymFixture.h"
 
 namespace game::gym_test {
@@ -27,8 +25,7 @@ protected:
         for (int step : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15})
             engine::PlayerPrefs::SetInt("IdTutLifting" + std::to_string(step), 1);
         Boot();
-        engine::Object::Instantiate(engine::Resources::Load("AdManager"));
-        ZephyrAdManager::Init();
+        StartAdverts();
     }
 
     BalloonRacingController& scene() const { return *controller(); }

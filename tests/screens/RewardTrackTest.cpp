@@ -25,8 +25,7 @@ class RewardTrackTest : public EndScreenTest {
 protected:
     void SetUp() override {
         Boot();
-        engine::Object::Instantiate(engine::Resources::Load("AdManager"));
-        ZephyrAdManager::Init();
+        StartAdverts();
         track = std::make_shared<DataRewardEndGame>();
         track->Datas = {Reward(TypeEquipment::Skin, 1, 1), Reward(TypeEquipment::SkinBalloon, 2, 2, 700)};
         Win().track.dataRewards = track;

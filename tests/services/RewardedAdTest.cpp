@@ -60,8 +60,7 @@ protected:
 
     // What the start-up screen does: the advert object in the scene, then the advert start.
     void StartAds() {
-        engine::Object::Instantiate(engine::Resources::Load("AdManager"));
-        ZephyrAdManager::Init();
+        StartAdverts();
         Frames(1);
     }
 

@@ -2,15 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 
 #include "content/templates/GameServiceTemplate.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/AndroidVibrator.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/PlayerDataManager.h"
+#include "framework/SceneIndex.h"
+#include "gameplay/BalloonRacingController.h"
 #include "services/GameService.h"
+#include "services/ZephyrAdManager.h"
 
 namespace gametest {
 
@@ -43,6 +50,26 @@ protected:
         game::RegisterGameServiceTemplate();
         game::GameService::Instance();
         Frames(2);
+    }
+
+    // Records the tutorial `steps` as done (by default those of a player past the tutorial),
+    // loads the master scene and runs frames until the gym is in play, then two more.
+    void BootIntoGym(std::initializer_list<int> steps = {0, 1, 2, 3, 4, 6, 9, 10, 11, 12, 13, 14, 15}) {
+        for (int step : steps) engine::PlayerPrefs::SetInt("IdTutLifting" + std::to_string(step), 1);
+        engine::SceneManager::LoadSceneAsync(game::scene_index::kMaster, engine::LoadSceneMode::Single);
+        for (int i = 0; i < 240 && !GymInPlay(); ++i) Frames(1);
+        ASSERT_TRUE(GymInPlay()) << "the gym did not load";
+        Frames(2);
+    }
+    static bool GymInPlay() {
+        const game::BalloonRacingController* mode = game::BalloonRacingController::Current();
+        return mode && mode->typeMap == game::TypeMap::Lifting && mode->isInGame;
+    }
+
+    // The advert object in the scene and the advert start, as the start-up screen makes them.
+    static void StartAdverts() {
+        engine::Object::Instantiate(engine::Resources::Load("AdManager"));
+        game::ZephyrAdManager::Init();
     }
 
     // The player data gateway the master scene holds, on an object of its own.
