@@ -103,7 +103,7 @@ void MoreGamePanel::Update() {
     const std::int64_t tick = Tick();
     if (tick <= lastTick) return;
     lastTick = tick;
-    if (gameObject()->activeInHierarchy()) HandleData();
+    HandleData();
 }
 
 std::int64_t MoreGamePanel::Tick() const {
